@@ -1,0 +1,68 @@
+// Vostrel [file]: parses one PL/SQL source file and lists its syntax tree
+// in the file "output".
+//
+// Exit status: 0 after a clean parse, 1 when the tool cannot run, 2 when
+// the parse counted errors (no "output" is written then).
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "OraclePLSQLLexer.h"
+#include "OraclePLSQLParser.h"
+#include "listing.h"
+
+int main(int argc, char *argv[])
+{
+    const char *path = (argc >= 2 && argv[1] != nullptr) ? argv[1] : "./input";
+
+    pANTLR3_INPUT_STREAM input =
+        antlr3FileStreamNew(reinterpret_cast<pANTLR3_UINT8>(const_cast<char *>(path)), ANTLR3_ENC_8BIT);
+    if (input == nullptr) {
+        std::fprintf(stderr, "Unable to open file %s\n", path);
+        std::exit(1);
+    }
+    pOraclePLSQLLexer lexer = OraclePLSQLLexerNew(input);
+    if (lexer == nullptr) {
+        std::fprintf(stderr, "Unable to create the lexer due to malloc() failure1\n");
+        std::exit(1);
+    }
+    pANTLR3_COMMON_TOKEN_STREAM tokens =
+        antlr3CommonTokenStreamSourceNew(1025, TOKENSOURCE(lexer));
+    if (tokens == nullptr) {
+        std::fprintf(stderr, "Out of memory trying to allocate token stream\n");
+        std::exit(1);
+    }
+    pOraclePLSQLParser parser = OraclePLSQLParserNew(tokens);
+    if (parser == nullptr) {
+        std::fprintf(stderr, "Out of memory trying to allocate parser\n");
+        std::exit(1);
+    }
+
+    OraclePLSQLParser_compilation_unit_return result = parser->compilation_unit(parser);
+
+    int status = 0;
+    ANTLR3_UINT32 errors = parser->pParser->rec->state->errorCount;
+    if (errors > 0) {
+        std::fprintf(stderr, "The parser returned %d errors, tree walking aborted.\n", static_cast<int>(errors));
+        status = 2;
+    } else {
+        outputFile = std::freopen("output", "w", stdout);
+        if (outputFile == nullptr) {
+            // Reopening closed standard output, so the message goes to
+            // standard error where the user can see it.
+            std::fprintf(stderr, "Cannot open file.\n");
+            std::exit(1);
+        }
+        treeDepth = 0;
+        if (result.tree != nullptr) {
+            printTree(result.tree);
+        }
+        std::fclose(outputFile);
+    }
+
+    parser->free(parser);
+    tokens->free(tokens);
+    lexer->free(lexer);
+    input->close(input);
+    return status;
+}

@@ -1,0 +1,8 @@
+grammar OraclePLSQL;
+
+options {
+    language = C;
+    output = AST;
+    memoize = true;
+    tokenVocab = OraclePLSQL;
+}
