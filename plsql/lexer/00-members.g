@@ -5,31 +5,51 @@
 
 @lexer::members {
 
-/* True when the digits at the start of the token are followed by a '.'
- * that does not begin a '..'. Prediction asks this once per digit with
- * the input rewound to the token start, so the answer for the last start
- * position is kept in the recognizer state's user pointer: a long run of
- * digits stays linear. */
+/* The character at offset i (from 1) of the token being lexed, whatever
+ * the current input position. The 8-bit stream's LA(k) is the character
+ * k - 1 places from the current one, backwards too for k < 1. */
+static ANTLR3_UCHAR
+tokenChar(pOraclePLSQLLexer ctx, ANTLR3_MARKER i)
+{
+    pANTLR3_INT_STREAM is  = ctx->pLexer->input->istream;
+    ANTLR3_MARKER      at  = ctx->pLexer->rec->state->tokenStartCharIndex + i - 1;
+    ANTLR3_MARKER      cur = is->index(is);
+
+    return is->_LA(is, (ANTLR3_INT32)(at - cur + 1));
+}
+
+/* True when the digits that start the token are followed by a '.' that
+ * does not begin a '..'. The answer is kept for the token's start in the
+ * recognizer state's user pointer, as prediction and the rule itself ask
+ * again for the same token. */
 static ANTLR3_BOOLEAN
 numberDotValid(pOraclePLSQLLexer ctx)
 {
-    pANTLR3_INT_STREAM is    = ctx->pLexer->input->istream;
-    ANTLR3_UINT64      key   = ((ANTLR3_UINT64)is->index(is) + 1) << 1;
-    ANTLR3_UINT64      cache = (ANTLR3_UINT64)(uintptr_t)ctx->pLexer->rec->state->userp;
-    ANTLR3_BOOLEAN     valid;
-    int                i = 1;
+    pANTLR3_RECOGNIZER_SHARED_STATE state = ctx->pLexer->rec->state;
+    ANTLR3_UINT64  key   = ((ANTLR3_UINT64)state->tokenStartCharIndex + 1) << 1;
+    ANTLR3_UINT64  cache = (ANTLR3_UINT64)(uintptr_t)state->userp;
+    ANTLR3_BOOLEAN valid;
+    ANTLR3_MARKER  i = 1;
 
     if ((cache & ~(ANTLR3_UINT64)1) == key)
     {
         return (ANTLR3_BOOLEAN)(cache & 1);
     }
-    while (is->_LA(is, i) >= '0' && is->_LA(is, i) <= '9')
+    while (tokenChar(ctx, i) >= '0' && tokenChar(ctx, i) <= '9')
     {
         i++;
     }
-    valid = (is->_LA(is, i) == '.' && is->_LA(is, i + 1) != '.') ? ANTLR3_TRUE : ANTLR3_FALSE;
-    ctx->pLexer->rec->state->userp = (void *)(uintptr_t)(key | (valid ? 1 : 0));
+    valid = (tokenChar(ctx, i) == '.' && tokenChar(ctx, i + 1) != '.') ? ANTLR3_TRUE : ANTLR3_FALSE;
+    state->userp = (void *)(uintptr_t)(key | (valid ? 1 : 0));
     return valid;
 }
+
+/* Number prediction visits a special state for every digit, and the
+ * generated state rewinds to the token start and then seeks back; the
+ * runtime's forward seek re-reads each character, which made a long number
+ * quadratic. numberDotValid reads from the token start by itself, so the
+ * prediction states need not move the input at all. */
+#undef REWINDLAST
+#define REWINDLAST() ((void)0)
 
 }
