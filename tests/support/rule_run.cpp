@@ -13,6 +13,9 @@ RuleRun::RuleRun(const std::string &text, bool upperCaseLookahead) : text_(text)
     if (upperCaseLookahead) input_->setUcaseLA(input_, ANTLR3_TRUE);
     lexer_ = OraclePLSQLLexerNew(input_);
     tokens_ = antlr3CommonTokenStreamSourceNew(1025, TOKENSOURCE(lexer_));
+    // Pull the tokens now, as the first look-ahead of any parse does, so
+    // that positions are real even when a test starts out speculating.
+    tokens_->tstream->_LT(tokens_->tstream, 1);
     parser_ = OraclePLSQLParserNew(tokens_);
     if (parser_ == nullptr) throw std::runtime_error("no parser");
     // The recognizer's user pointer leads the display hook back here.
