@@ -475,4 +475,63 @@ TEST(NameRules, SpeculationMarksNothing)
     }
 }
 
+// ---------------------------------------------------------------------------
+// Marks after whole parses. These need the unit and statement rules, which
+// the current stand-ins do not have yet; enable them once those land.
+
+struct Mark {
+    size_t index;  // among the on-channel tokens
+    std::string text;
+    ANTLR3_UINT32 type, user1, user2;
+};
+
+void expectParseMarks(const std::string &text, const std::vector<Mark> &want)
+{
+    auto p = vostrel::parse(text);
+    ASSERT_EQ(p.errors, 0u);
+    std::vector<Token> seen;
+    for (const auto &t : p.tokens)
+        if (t.channel == 0) seen.push_back(t);
+    for (const auto &m : want) {
+        SCOPED_TRACE(m.text);
+        ASSERT_LT(m.index, seen.size());
+        EXPECT_EQ(seen[m.index].text, m.text);
+        expectToken(seen[m.index], m.type, m.user1, m.user2);
+    }
+}
+
+TEST(ParseMarks, DISABLED_DeclaredAssignedAndUsedVariable)
+{
+    // DECLARE V NUMBER ; BEGIN V := V ; END ;
+    expectParseMarks("DECLARE V NUMBER; BEGIN V := V; END;",
+                     {{0, "DECLARE", T_RESERVED, T_RESERVED, 0},
+                      {1, "V", ID, T_VARIABLE_NAME, T_DECL},
+                      {4, "BEGIN", T_RESERVED, T_RESERVED, 0},
+                      {5, "V", ID, T_VARIABLE_NAME, T_USEL},
+                      {7, "V", ID, T_VARIABLE_NAME, T_USE}});
+}
+
+TEST(ParseMarks, DISABLED_PackageNamesAndShowErrors)
+{
+    // CREATE PACKAGE P AS END P ; / SHOW ERRORS
+    expectParseMarks("CREATE PACKAGE P AS END P;\n/\nSHOW ERRORS\n",
+                     {{0, "CREATE", T_RESERVED, T_RESERVED, 0},
+                      {2, "P", ID, T_PACKAGE_NAME, T_DECL},
+                      {5, "P", ID, T_PACKAGE_NAME, T_USE},
+                      {8, "SHOW", ID, T_RESERVED, 0},
+                      {9, "ERRORS", ID, T_RESERVED, 0}});
+}
+
+TEST(ParseMarks, DISABLED_ExceptionAndCursorNamesInStatements)
+{
+    // BEGIN RAISE A . B ; CLOSE S . C ; END ;
+    expectParseMarks("BEGIN RAISE A.B; CLOSE S.C; END;",
+                     {{1, "RAISE", T_RESERVED, T_RESERVED, 0},
+                      {2, "A", ID, T_PACKAGE_NAME, T_USE},
+                      {3, ".", DOT, 0, 0},
+                      {4, "B", ID, T_EXCEPTION_NAME, T_USE},
+                      {7, "S", ID, T_SCHEMA_NAME, T_USE},
+                      {9, "C", ID, T_CURSOR_NAME, T_USE}});
+}
+
 }  // namespace
