@@ -29,4 +29,13 @@ markName(pOraclePLSQLParser ctx, pANTLR3_COMMON_TOKEN tok, int kind, int usage)
     }
 }
 
+
+/* A rule answered from the memo returns at once; the generated code sets
+ * only its start, so the stop and tree it hands back are cleared here too
+ * rather than left as whatever the stack held. */
+#undef HAVEPARSEDRULE
+#define HAVEPARSEDRULE(r) \
+    (RECOGNIZER->alreadyParsedRule(RECOGNIZER, r) \
+         ? (retval.stop = NULL, retval.tree = NULL, ANTLR3_TRUE) : ANTLR3_FALSE)
+
 }

@@ -1,0 +1,19 @@
+// Runs in the parser constructor once the tree adaptor and the vector
+// factory exist. The generated code never checks that the runtime parser
+// was made; without one the context is useless, so give everything back
+// and let the caller see the failure.
+@parser::apifuncs {
+    if (ctx->pParser == NULL)
+    {
+        if (ctx->vectors != NULL)
+        {
+            ctx->vectors->close(ctx->vectors);
+        }
+        if (ctx->adaptor != NULL)
+        {
+            ctx->adaptor->free(ctx->adaptor);
+        }
+        ANTLR3_FREE(ctx);
+        return NULL;
+    }
+}
