@@ -1,0 +1,13 @@
+BEGIN
+X := 1;
+PROC;
+PROC();
+PKG.PROC(A => 1, B);
+:B := 5;
+OUT := 'S';
+X.TYPE := NULL;
+TAB.DELETE;
+TAB.DELETE(2, 5);
+PROC@LINK.DOM;
+F((1));
+END;

@@ -1,0 +1,6 @@
+BEGIN
+<<TOP>> X := 1;
+<<A>> <<B>> NULL;
+BEGIN NULL; END;
+DECLARE BEGIN NULL; END;
+END;
