@@ -1,7 +1,8 @@
 
-// PLACEHOLDER: only the NULL statement until the statement rules land.
+// PLACEHOLDER: the NULL statement, and RETURN and assignments for the
+// expression rules, until the statement rules land.
 statement
-    : null_statement SEMI
+    : ( null_statement | return_statement | assign_or_call_statement ) SEMI
     ;
 
 null_statement
