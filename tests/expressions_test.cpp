@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "OraclePLSQLLexer.h"
+#include "OraclePLSQLParser.h"
 #include "harness.h"
 
 namespace {
@@ -149,5 +151,40 @@ INSTANTIATE_TEST_SUITE_P(
                     "RETURN SYSTIMESTAMP A B C q'[X]';", "RETURN SYSTIMESTAMP A B C 'X';",
                     "RETURN : 1;", "RETURN DATE;", "RETURN UPDATING(SAL);", "RETURN (A + B;",
                     "RETURN TAB.EXISTS(I;", "RETURN -;"));
+
+// call_parameters has no caller among the statements built so far, so it is
+// run on its own: its listing and its error count.
+std::pair<std::string, std::uint32_t> parseCallParameters(const std::string &text)
+{
+    pANTLR3_INPUT_STREAM input = antlr3StringStreamNew(
+        reinterpret_cast<pANTLR3_UINT8>(const_cast<char *>(text.data())), ANTLR3_ENC_8BIT,
+        static_cast<ANTLR3_UINT32>(text.size()), reinterpret_cast<pANTLR3_UINT8>(const_cast<char *>("test")));
+    pOraclePLSQLLexer lexer = OraclePLSQLLexerNew(input);
+    pANTLR3_COMMON_TOKEN_STREAM tokens = antlr3CommonTokenStreamSourceNew(1025, TOKENSOURCE(lexer));
+    pOraclePLSQLParser parser = OraclePLSQLParserNew(tokens);
+    OraclePLSQLParser_call_parameters_return r = parser->call_parameters(parser);
+    std::uint32_t errors = parser->pParser->rec->state->errorCount;
+    std::string listing = errors == 0 ? vostrel::listTree(r.tree) : "";
+    parser->free(parser);
+    tokens->free(tokens);
+    lexer->free(lexer);
+    input->close(input);
+    return {listing, errors};
+}
+
+TEST(CallParameters, EmptyAndFlatLists)
+{
+    EXPECT_EQ(parseCallParameters("()"), std::make_pair(std::string("1\t1\t(\n1\t1\t)\n"), 0u));
+    EXPECT_EQ(parseCallParameters("(1, P => X + 1)"),
+              std::make_pair(std::string("1\t1\t(\n1\t1\t1\n1\t1\t,\n1\t1\tP\n1\t1\t=>\n"
+                                         "1\t1\tX\n1\t1\t+\n1\t1\t1\n1\t1\t)\n"),
+                             0u));
+}
+
+TEST(CallParameters, LeadingCommaIsReportedWhereRparenIsExpected)
+{
+    EXPECT_GT(parseCallParameters("(, 1)").second, 0u);
+    EXPECT_GT(parseCallParameters("(1 2)").second, 0u);
+}
 
 }  // namespace
