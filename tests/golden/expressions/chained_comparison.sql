@@ -1,0 +1,3 @@
+BEGIN
+RETURN A = B = C;
+END;

@@ -1,0 +1,18 @@
+BEGIN
+X := A = B;
+X := A <> B;
+X := A != B;
+X := A ^= B;
+X := A ~= B;
+X := A < > B;
+X := A ! = B;
+X := A ^ = B;
+X := A ~ = B;
+X := A < B;
+X := A <= B;
+X := A < = B;
+X := A > B;
+X := A >= B;
+X := A > = B;
+X := A < -B;
+END;

@@ -1,0 +1,10 @@
+BEGIN
+X := 'ABC' || 42 || 1.5;
+X := DATE '2020-01-31' + 1;
+X := TIMESTAMP q'[2020-01-31]';
+X := SYSTIMESTAMP AT TIME ZONE 'UTC';
+X := SYSTIMESTAMP AT TIME ZONE q'{UTC}';
+X := SYSTIMESTAMP - 1;
+X := :B + : C + :1;
+:B := 5;
+END;
