@@ -30,12 +30,55 @@ markName(pOraclePLSQLParser ctx, pANTLR3_COMMON_TOKEN tok, int kind, int usage)
 }
 
 
+/* Memoization while speculating. The generated rules store an outcome
+ * only when they succeed, so a failed attempt was parsed again by every
+ * enclosing attempt: nested constructs with a late error cost exponential
+ * time. A rule entered while speculating is therefore recorded as failed
+ * at once, and its success, if it gets that far, overwrites the record on
+ * the way out. */
+static ANTLR3_BOOLEAN
+memoEnter(pOraclePLSQLParser ctx, ANTLR3_UINT32 rule)
+{
+    ANTLR3_BOOLEAN failed;
+
+    if (RECOGNIZER->alreadyParsedRule(RECOGNIZER, rule))
+    {
+        return ANTLR3_TRUE;
+    }
+    failed = FAILEDFLAG;
+    FAILEDFLAG = ANTLR3_TRUE;
+    RECOGNIZER->memoize(RECOGNIZER, rule, INDEX());
+    FAILEDFLAG = failed;
+    return ANTLR3_FALSE;
+}
+
+/* The runtime's memo keeps the first outcome stored for a position; the
+ * stop index of a success replaces the failure recorded on entry. */
+static void
+memoLeave(pOraclePLSQLParser ctx, ANTLR3_UINT32 rule, ANTLR3_MARKER start)
+{
+    pANTLR3_TRIE_ENTRY rules = RULEMEMO->get(RULEMEMO, (ANTLR3_INTKEY)rule);
+    pANTLR3_TRIE_ENTRY entry;
+
+    if (FAILEDFLAG || rules == NULL)
+    {
+        return;
+    }
+    entry = ((pANTLR3_INT_TRIE)rules->data.ptr)->get((pANTLR3_INT_TRIE)rules->data.ptr, (ANTLR3_INTKEY)start);
+    if (entry != NULL)
+    {
+        entry->data.ptr = ANTLR3_FUNC_PTR(INDEX() - 1);
+    }
+}
+
 /* A rule answered from the memo returns at once; the generated code sets
  * only its start, so the stop and tree it hands back are cleared here too
  * rather than left as whatever the stack held. */
 #undef HAVEPARSEDRULE
 #define HAVEPARSEDRULE(r) \
-    (RECOGNIZER->alreadyParsedRule(RECOGNIZER, r) \
-         ? (retval.stop = NULL, retval.tree = NULL, ANTLR3_TRUE) : ANTLR3_FALSE)
+    (memoEnter(ctx, (r)) ? (retval.stop = NULL, retval.tree = NULL, ANTLR3_TRUE) : ANTLR3_FALSE)
+
+#undef MEMOIZE
+#define MEMOIZE(ri, si) memoLeave(ctx, (ri), (si))
 
 }
