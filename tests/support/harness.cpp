@@ -70,6 +70,17 @@ void listInto(std::string &out, pANTLR3_BASE_TREE t, int depth)
     }
 }
 
+// Counts the marks a parse sets on its token stream: one per speculative
+// attempt or table-driven prediction, the measure of the work it did.
+thread_local std::uint64_t *markCounter = nullptr;
+thread_local ANTLR3_MARKER (*runtimeMark)(pANTLR3_INT_STREAM) = nullptr;
+
+ANTLR3_MARKER countingMark(pANTLR3_INT_STREAM is)
+{
+    if (markCounter != nullptr) ++*markCounter;
+    return runtimeMark(is);
+}
+
 }  // namespace
 
 LexResult lex(const std::string &text)
@@ -94,8 +105,14 @@ ParseResult parse(const std::string &text)
     Frontend f(text);
     pOraclePLSQLParser parser = OraclePLSQLParserNew(f.tokens);
     if (parser == nullptr) throw std::runtime_error("no parser");
-    OraclePLSQLParser_compilation_unit_return r = parser->compilation_unit(parser);
     ParseResult out;
+    out.marks = 0;
+    pANTLR3_INT_STREAM is = f.tokens->tstream->istream;
+    runtimeMark = is->mark;
+    markCounter = &out.marks;
+    is->mark = countingMark;
+    OraclePLSQLParser_compilation_unit_return r = parser->compilation_unit(parser);
+    markCounter = nullptr;
     out.errors = parser->pParser->rec->state->errorCount;
     if (out.errors == 0) out.listing = listTree(r.tree);
     out.tokens = f.allTokens();

@@ -25,6 +25,8 @@ struct ParseResult {
     std::vector<Token> tokens;  // the token stream after the parse
     std::uint32_t errors;       // counted by the parser
     std::string listing;        // what the tool writes to "output"
+    std::uint64_t marks;        // speculative attempts and table-driven
+                                // predictions: each marks the token stream
 };
 
 LexResult lex(const std::string &text);
