@@ -1,5 +1,5 @@
 // Runs in the parser constructor once the tree adaptor and the vector
-// factory exist. The generated code never checks that the runtime parser
+// factory exist. It also puts in the error display that does not leak. The generated code never checks that the runtime parser
 // was made; without one the context is useless, so give everything back
 // and let the caller see the failure.
 @parser::apifuncs {
@@ -16,4 +16,6 @@
         ANTLR3_FREE(ctx);
         return NULL;
     }
+    runtimeDisplayRecognitionError = RECOGNIZER->displayRecognitionError;
+    RECOGNIZER->displayRecognitionError = displayRecognitionError;
 }

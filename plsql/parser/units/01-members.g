@@ -30,6 +30,54 @@ markName(pOraclePLSQLParser ctx, pANTLR3_COMMON_TOKEN tok, int kind, int usage)
 }
 
 
+/* The runtime's error display, kept so that reports other than the one
+ * below still go through it. */
+static void (*runtimeDisplayRecognitionError)(pANTLR3_BASE_RECOGNIZER, pANTLR3_UINT8 *);
+
+/* The runtime's display of a mismatched set loads the expected set into a
+ * bit set it never frees, leaking memory with every such report. This
+ * prints the same report without it; the generated code never records an
+ * expected set, so the report is the runtime's "nothing expected" text. */
+static void
+displayRecognitionError(pANTLR3_BASE_RECOGNIZER recognizer, pANTLR3_UINT8 *tokenNames)
+{
+    pANTLR3_EXCEPTION    ex = recognizer->state->exception;
+    pANTLR3_COMMON_TOKEN token;
+    pANTLR3_STRING       text;
+
+    if (ex->type != ANTLR3_MISMATCHED_SET_EXCEPTION || ex->expectingSet != NULL
+        || recognizer->type != ANTLR3_TYPE_PARSER)
+    {
+        runtimeDisplayRecognitionError(recognizer, tokenNames);
+        return;
+    }
+    token = (pANTLR3_COMMON_TOKEN)ex->token;
+    if (ex->streamName == NULL)
+    {
+        ANTLR3_FPRINTF(stderr, token->type == ANTLR3_TOKEN_EOF ? "-end of input-(" : "-unknown source-(");
+    }
+    else
+    {
+        ANTLR3_FPRINTF(stderr, "%s(", ex->streamName->to8(ex->streamName)->chars);
+    }
+    ANTLR3_FPRINTF(stderr, "%d) ", ex->line);
+    ANTLR3_FPRINTF(stderr, " : error %d : %s", ex->type, (pANTLR3_UINT8)ex->message);
+    ANTLR3_FPRINTF(stderr, ", at offset %d", ex->charPositionInLine);
+    if (token->type == ANTLR3_TOKEN_EOF)
+    {
+        ANTLR3_FPRINTF(stderr, ", at <EOF>");
+    }
+    else
+    {
+        text = token->toString(token);
+        ANTLR3_FPRINTF(stderr, "\n    near %s\n    ",
+                       text == NULL ? (pANTLR3_UINT8)"<no text for the token>" : text->chars);
+    }
+    ANTLR3_FPRINTF(stderr, " : unexpected input...\n  expected one of : ");
+    ANTLR3_FPRINTF(stderr, "Actually dude, we didn't seem to be expecting anything here, or at least\n");
+    ANTLR3_FPRINTF(stderr, "I could not work out what I was expecting, like so many of us these days!\n");
+}
+
 /* Memoization while speculating. The generated rules store an outcome
  * only when they succeed, so a failed attempt was parsed again by every
  * enclosing attempt: nested constructs with a late error cost exponential
