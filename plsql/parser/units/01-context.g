@@ -17,5 +17,5 @@
         return NULL;
     }
     runtimeDisplayRecognitionError = RECOGNIZER->displayRecognitionError;
-    RECOGNIZER->displayRecognitionError = displayRecognitionError;
+    RECOGNIZER->displayRecognitionError = displayErrorWithoutLeak;
 }

@@ -4,6 +4,14 @@
 #include <strings.h>
 }
 
+// The constructor, which installs the error display, comes before the
+// members in the generated code.
+@parser::postinclude {
+static void displayErrorWithoutLeak(pANTLR3_BASE_RECOGNIZER, pANTLR3_UINT8 *);
+/* The runtime's own display, for every report but the one replaced. */
+static void (*runtimeDisplayRecognitionError)(pANTLR3_BASE_RECOGNIZER, pANTLR3_UINT8 *);
+}
+
 @parser::members {
 
 /* Literal keywords become reserved words, but only in the parse proper:
@@ -30,16 +38,13 @@ markName(pOraclePLSQLParser ctx, pANTLR3_COMMON_TOKEN tok, int kind, int usage)
 }
 
 
-/* The runtime's error display, kept so that reports other than the one
- * below still go through it. */
-static void (*runtimeDisplayRecognitionError)(pANTLR3_BASE_RECOGNIZER, pANTLR3_UINT8 *);
-
 /* The runtime's display of a mismatched set loads the expected set into a
  * bit set it never frees, leaking memory with every such report. This
  * prints the same report without it; the generated code never records an
- * expected set, so the report is the runtime's "nothing expected" text. */
+ * expected set, so the report is the runtime's "nothing expected" text.
+ * (A backslash keeps the generator from reading a format as a template.) */
 static void
-displayRecognitionError(pANTLR3_BASE_RECOGNIZER recognizer, pANTLR3_UINT8 *tokenNames)
+displayErrorWithoutLeak(pANTLR3_BASE_RECOGNIZER recognizer, pANTLR3_UINT8 *tokenNames)
 {
     pANTLR3_EXCEPTION    ex = recognizer->state->exception;
     pANTLR3_COMMON_TOKEN token;
@@ -58,11 +63,11 @@ displayRecognitionError(pANTLR3_BASE_RECOGNIZER recognizer, pANTLR3_UINT8 *token
     }
     else
     {
-        ANTLR3_FPRINTF(stderr, "%s(", ex->streamName->to8(ex->streamName)->chars);
+        ANTLR3_FPRINTF(stderr, "\%s(", ex->streamName->to8(ex->streamName)->chars);
     }
-    ANTLR3_FPRINTF(stderr, "%d) ", ex->line);
-    ANTLR3_FPRINTF(stderr, " : error %d : %s", ex->type, (pANTLR3_UINT8)ex->message);
-    ANTLR3_FPRINTF(stderr, ", at offset %d", ex->charPositionInLine);
+    ANTLR3_FPRINTF(stderr, "\%d) ", ex->line);
+    ANTLR3_FPRINTF(stderr, " : error \%d : \%s", ex->type, (pANTLR3_UINT8)ex->message);
+    ANTLR3_FPRINTF(stderr, ", at offset \%d", ex->charPositionInLine);
     if (token->type == ANTLR3_TOKEN_EOF)
     {
         ANTLR3_FPRINTF(stderr, ", at <EOF>");
@@ -70,7 +75,7 @@ displayRecognitionError(pANTLR3_BASE_RECOGNIZER recognizer, pANTLR3_UINT8 *token
     else
     {
         text = token->toString(token);
-        ANTLR3_FPRINTF(stderr, "\n    near %s\n    ",
+        ANTLR3_FPRINTF(stderr, "\n    near \%s\n    ",
                        text == NULL ? (pANTLR3_UINT8)"<no text for the token>" : text->chars);
     }
     ANTLR3_FPRINTF(stderr, " : unexpected input...\n  expected one of : ");
