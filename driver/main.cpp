@@ -4,6 +4,8 @@
 // Exit status: 0 after a clean parse, 1 when the tool cannot run, 2 when
 // the parse counted errors (no "output" is written then).
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,8 +17,13 @@ int main(int argc, char *argv[])
 {
     const char *path = (argc >= 2 && argv[1] != nullptr) ? argv[1] : "./input";
 
+    // The runtime opens a directory as if it were a file and lexes a buffer
+    // it never filled, so only a regular file (or a link to one) is read.
+    struct stat info;
+    bool readable = stat(path, &info) == 0 && S_ISREG(info.st_mode);
     pANTLR3_INPUT_STREAM input =
-        antlr3FileStreamNew(reinterpret_cast<pANTLR3_UINT8>(const_cast<char *>(path)), ANTLR3_ENC_8BIT);
+        readable ? antlr3FileStreamNew(reinterpret_cast<pANTLR3_UINT8>(const_cast<char *>(path)), ANTLR3_ENC_8BIT)
+                 : nullptr;
     if (input == nullptr) {
         std::fprintf(stderr, "Unable to open file %s\n", path);
         std::exit(1);

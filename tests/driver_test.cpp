@@ -1,0 +1,269 @@
+// The command-line tool: which file it reads, its messages and exit
+// statuses, when it writes "output", and the depth rule of its listing.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "OraclePLSQLLexer.h"
+#include "OraclePLSQLParser.h"
+#include "listing.h"
+#include "run_tool.h"
+
+namespace fs = std::filesystem;
+using vostrel::readFile;
+using vostrel::runTool;
+using vostrel::writeFile;
+
+namespace {
+
+const char *const kRoad = "BEGIN NULL; END;";
+const char *const kRoadListing =
+    "0\t1\tT_BLOCK_BLOCK\n0\t2\tT_BLOCK_BLOCK\n1\t2\tBEGIN\n0\t3\tT_NULL_STAT\n1\t3\tNULL\n1\t2\t;\n1\t1\tEND\n";
+
+class Driver : public testing::Test {
+protected:
+    void SetUp() override { dir = vostrel::scratchDir(); }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string path(const std::string &name) const { return dir + "/" + name; }
+    std::string dir;
+};
+
+TEST_F(Driver, ReadsInputByDefault)
+{
+    writeFile(path("input"), kRoad);
+    vostrel::ToolRun run = runTool(dir, {});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.output, kRoadListing);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(Driver, UsesFirstArgumentAndIgnoresTheRest)
+{
+    writeFile(path("input"), "not PL/SQL");
+    writeFile(path("first.sql"), kRoad);
+    vostrel::ToolRun run = runTool(dir, {"first.sql", "missing.sql", "input"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.output, kRoadListing);
+}
+
+TEST_F(Driver, StopsAfterTheBlockAndItsLabel)
+{
+    writeFile(path("input"), "BEGIN NULL; END L; this is never read");
+    vostrel::ToolRun run = runTool(dir, {});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.output, std::string(kRoadListing) + "1\t1\tL\n");
+}
+
+TEST_F(Driver, MissingInputFile)
+{
+    vostrel::ToolRun run = runTool(dir, {"nowhere.sql"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Unable to open file nowhere.sql\n");
+    EXPECT_FALSE(run.output.has_value());
+}
+
+TEST_F(Driver, MissingDefaultInput)
+{
+    vostrel::ToolRun run = runTool(dir, {});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Unable to open file ./input\n");
+}
+
+TEST_F(Driver, EmptyFirstArgumentIsThePath)
+{
+    writeFile(path("input"), kRoad);
+    vostrel::ToolRun run = runTool(dir, {""});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Unable to open file \n");
+}
+
+TEST_F(Driver, UnreadableInputIsADirectory)
+{
+    fs::create_directory(path("input"));
+    vostrel::ToolRun run = runTool(dir, {});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Unable to open file ./input\n");
+    EXPECT_FALSE(run.output.has_value());
+}
+
+struct ErrorInput {
+    const char *name;
+    const char *text;
+    int errors;
+};
+
+void PrintTo(const ErrorInput &e, std::ostream *os) { *os << e.name; }
+
+class DriverErrors : public Driver, public testing::WithParamInterface<ErrorInput> {};
+
+TEST_P(DriverErrors, WriteNoOutputAndLeaveAnOldOneAlone)
+{
+    writeFile(path("input"), GetParam().text);
+    writeFile(path("output"), "old listing\n");
+    vostrel::ToolRun run = runTool(dir, {});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.output, "old listing\n");
+    const std::string message =
+        "The parser returned " + std::to_string(GetParam().errors) + " errors, tree walking aborted.\n";
+    ASSERT_GE(run.err.size(), message.size()) << run.err;
+    EXPECT_EQ(run.err.substr(run.err.size() - message.size()), message);
+    // The runtime reported the error itself before the summary.
+    EXPECT_GT(run.err.size(), message.size());
+}
+
+const ErrorInput kErrorInputs[] = {
+    {"EmptyFile", "", 1},
+    {"NeitherCreateDeclareNorBegin", "SELECT 1 FROM DUAL;", 1},
+    {"BlockWithoutEnd", "BEGIN NULL;", 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Inputs, DriverErrors, testing::ValuesIn(kErrorInputs),
+                         [](const testing::TestParamInfo<ErrorInput> &info) { return std::string(info.param.name); });
+
+TEST_F(Driver, OverwritesAnExistingOutput)
+{
+    writeFile(path("input"), kRoad);
+    writeFile(path("output"), std::string(10000, 'x'));
+    vostrel::ToolRun run = runTool(dir, {});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.output, kRoadListing);
+}
+
+TEST_F(Driver, OutputNotWritable)
+{
+    writeFile(path("input"), kRoad);
+    fs::create_directory(path("output"));
+    vostrel::ToolRun run = runTool(dir, {});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Cannot open file.\n");
+}
+
+TEST_F(Driver, LexerErrorsDoNotCountAsParseErrors)
+{
+    writeFile(path("input"), "BEGIN NULL; # END;");
+    vostrel::ToolRun run = runTool(dir, {});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.output, kRoadListing);
+    EXPECT_NE(run.err, "");  // the lexer reported the '#'
+}
+
+TEST_F(Driver, BytesNoRuleTakesNeverCrashIt)
+{
+    writeFile(path("input"), std::string("BEGIN\0\xff\x80 NULL;\x01 END;", 21));
+    vostrel::ToolRun run = runTool(dir, {});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.output, kRoadListing);
+}
+
+TEST_F(Driver, EndOfInputLeafIsListed)
+{
+    writeFile(path("input"), "CREATE FUNCTION F RETURN NUMBER IS BEGIN NULL; END F");
+    vostrel::ToolRun run = runTool(dir, {});
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_TRUE(run.output.has_value());
+    const std::string tail = "1\t1\tEND\n1\t1\tF\n1\t1\t<EOF>\n";
+    ASSERT_GE(run.output->size(), tail.size());
+    EXPECT_EQ(run.output->substr(run.output->size() - tail.size()), tail);
+}
+
+// The tool cannot create one of its recognizers: the allocation of exactly
+// that record's size is made to fail. (The runtime's token stream
+// constructor dereferences its own failed allocation, so the tool's message
+// for that case cannot be reached this way.)
+struct CreationFailure {
+    const char *name;
+    size_t size;
+    const char *message;
+};
+
+void PrintTo(const CreationFailure &c, std::ostream *os) { *os << c.name; }
+
+class DriverCreation : public Driver, public testing::WithParamInterface<CreationFailure> {};
+
+TEST_P(DriverCreation, FailsWithStatusOne)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer owns the allocator";
+#endif
+    writeFile(path("input"), kRoad);
+    setenv("LD_PRELOAD", VOSTREL_FAIL_ALLOC, 1);
+    setenv("VOSTREL_FAIL_ALLOC_SIZE", std::to_string(GetParam().size).c_str(), 1);
+    vostrel::ToolRun run = runTool(dir, {});
+    unsetenv("LD_PRELOAD");
+    unsetenv("VOSTREL_FAIL_ALLOC_SIZE");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, GetParam().message);
+    EXPECT_FALSE(run.output.has_value());
+}
+
+const CreationFailure kCreationFailures[] = {
+    {"Lexer", sizeof(OraclePLSQLLexer), "Unable to create the lexer due to malloc() failure1\n"},
+    {"Parser", sizeof(OraclePLSQLParser), "Out of memory trying to allocate parser\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Records, DriverCreation, testing::ValuesIn(kCreationFailures),
+                         [](const testing::TestParamInfo<CreationFailure> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// The listing's depth rule, on trees built by hand.
+class Listing : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        strings = antlr3StringFactoryNew(ANTLR3_ENC_8BIT);
+        adaptor = ANTLR3_TREE_ADAPTORNew(strings);
+    }
+    void TearDown() override
+    {
+        adaptor->free(adaptor);
+        strings->close(strings);
+    }
+    pANTLR3_BASE_TREE node(ANTLR3_UINT32 type, const char *text)
+    {
+        return static_cast<pANTLR3_BASE_TREE>(
+            adaptor->createTypeText(adaptor, type, reinterpret_cast<pANTLR3_UINT8>(const_cast<char *>(text))));
+    }
+    std::string list(pANTLR3_BASE_TREE tree)
+    {
+        testing::internal::CaptureStdout();
+        treeDepth = 0;
+        printTree(tree);
+        std::fflush(stdout);
+        EXPECT_EQ(treeDepth, 0);
+        return testing::internal::GetCapturedStdout();
+    }
+    pANTLR3_STRING_FACTORY strings = nullptr;
+    pANTLR3_BASE_TREE_ADAPTOR adaptor = nullptr;
+};
+
+TEST_F(Listing, LoneLeafHasDepthZero)
+{
+    EXPECT_EQ(list(node(ID, "X")), "0\t0\tX\n");
+}
+
+TEST_F(Listing, NilRootPrintsNoLineAndItsLeavesAtOne)
+{
+    pANTLR3_BASE_TREE root = static_cast<pANTLR3_BASE_TREE>(adaptor->nilNode(adaptor));
+    pANTLR3_BASE_TREE unit = node(T_BLOCK_BLOCK, "T_BLOCK_BLOCK");
+    pANTLR3_BASE_TREE inner = node(T_NULL_STAT, "T_NULL_STAT");
+    inner->addChild(inner, node(T_RESERVED, "NULL"));
+    unit->addChild(unit, node(T_RESERVED, "BEGIN"));
+    unit->addChild(unit, inner);
+    root->addChild(root, node(T_RESERVED, "CREATE"));
+    root->addChild(root, unit);
+    root->addChild(root, node(DIVIDE, "/"));
+    EXPECT_EQ(list(root),
+              "0\t1\tCREATE\n"
+              "0\t2\tT_BLOCK_BLOCK\n"
+              "0\t2\tBEGIN\n"
+              "0\t3\tT_NULL_STAT\n"
+              "0\t3\tNULL\n"
+              "0\t1\t/\n");
+}
+
+}  // namespace
