@@ -3,6 +3,7 @@
 //
 //   vostrel_bench lex   [MB]     pull every token, print one result line
 //   vostrel_bench parse [MB]     parse through compilation_unit
+//   vostrel_bench count [MB]     parse, counting the empty roots the rules make
 //   vostrel_bench gen   [MB]     write the script to standard output
 //   vostrel_bench all   [MB] [N] every mode in a process of its own (peak
 //                                memory is per process), best of N runs,
@@ -399,7 +400,23 @@ struct Result {
     std::uint64_t defaultTokens = 0; // those on the default channel
     long baseKb = 0;
     long peakKb = 0;
+    std::uint64_t nilNodes = 0;      // empty roots the rules made
+    std::uint64_t specNilNodes = 0;  // of those, while speculating
 };
+
+// Every rule makes an empty root on entry, speculating or not, and the
+// runtime keeps every node until the parser goes: counting them shows how
+// much of the memory speculation costs.
+Result *nodeCounts = nullptr;
+pANTLR3_BASE_RECOGNIZER countedRecognizer = nullptr;
+void *(*runtimeNilNode)(pANTLR3_BASE_TREE_ADAPTOR) = nullptr;
+
+void *countingNilNode(pANTLR3_BASE_TREE_ADAPTOR adaptor)
+{
+    nodeCounts->nilNodes++;
+    if (countedRecognizer->state->backtracking > 0) nodeCounts->specNilNodes++;
+    return runtimeNilNode(adaptor);
+}
 
 void countTokens(pANTLR3_COMMON_TOKEN_STREAM ts, Result &r)
 {
@@ -418,7 +435,7 @@ void countTokens(pANTLR3_COMMON_TOKEN_STREAM ts, Result &r)
     std::exit(1);
 }
 
-Result run(const std::string &mode, std::size_t bytes)
+Result run(const std::string &mode, std::size_t bytes, bool count)
 {
     std::string text = script(bytes);
     Result r;
@@ -442,6 +459,12 @@ Result run(const std::string &mode, std::size_t bytes)
     } else {
         parser = OraclePLSQLParserNew(tokens);
         if (parser == nullptr) die("no parser");
+        if (count) {
+            nodeCounts = &r;
+            countedRecognizer = parser->pParser->rec;
+            runtimeNilNode = parser->adaptor->nilNode;
+            parser->adaptor->nilNode = countingNilNode;
+        }
         parser->compilation_unit(parser);
         errors = parser->pParser->rec->state->errorCount + lexer->pLexer->rec->state->errorCount;
     }
@@ -471,8 +494,8 @@ Result run(const std::string &mode, std::size_t bytes)
 // One line a parent can read back.
 void printResult(const std::string &mode, const Result &r)
 {
-    std::printf("%s %zu %.6f %" PRIu64 " %" PRIu64 " %ld %ld\n", mode.c_str(), r.bytes, r.seconds, r.tokens,
-                r.defaultTokens, r.baseKb, r.peakKb);
+    std::printf("%s %zu %.6f %" PRIu64 " %" PRIu64 " %ld %ld %" PRIu64 " %" PRIu64 "\n", mode.c_str(), r.bytes,
+                r.seconds, r.tokens, r.defaultTokens, r.baseKb, r.peakKb, r.nilNodes, r.specNilNodes);
 }
 
 bool runChild(const char *self, const std::string &mode, std::size_t bytes, Result &r)
@@ -499,8 +522,9 @@ bool runChild(const char *self, const std::string &mode, std::size_t bytes, Resu
     waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
     char m[16];
-    return std::sscanf(out.c_str(), "%15s %zu %lf %" SCNu64 " %" SCNu64 " %ld %ld", m, &r.bytes, &r.seconds,
-                       &r.tokens, &r.defaultTokens, &r.baseKb, &r.peakKb) == 7;
+    return std::sscanf(out.c_str(), "%15s %zu %lf %" SCNu64 " %" SCNu64 " %ld %ld %" SCNu64 " %" SCNu64, m, &r.bytes,
+                       &r.seconds, &r.tokens, &r.defaultTokens, &r.baseKb, &r.peakKb, &r.nilNodes,
+                       &r.specNilNodes) == 9;
 }
 
 void printRow(const char *mode, const Result &r)
@@ -534,11 +558,12 @@ int main(int argc, char *argv[])
         std::fwrite(text.data(), 1, text.size(), stdout);
         return 0;
     }
-    if (mode == "lex" || mode == "parse") {
-        printResult(mode, run(mode, bytes));
+    if (mode == "lex" || mode == "parse" || mode == "count") {
+        // Counting slows the parse a little, so it has a run of its own.
+        printResult(mode, run(mode == "count" ? "parse" : mode, bytes, mode == "count"));
         return 0;
     }
-    if (mode != "all") die("usage: vostrel_bench lex|parse|gen|all [MB] [runs]");
+    if (mode != "all") die("usage: vostrel_bench lex|parse|count|gen|all [MB] [runs]");
 
     int runs = argc > 3 ? std::atoi(argv[3]) : 3;
     if (runs < 1) runs = 1;
@@ -549,6 +574,8 @@ int main(int argc, char *argv[])
     };
     std::vector<Case> cases = {{"lex", bytes / 2, {}}, {"lex", bytes, {}}, {"parse", bytes / 2, {}},
                                {"parse", bytes, {}}};
+    Result counted;
+    if (!runChild("/proc/self/exe", "count", bytes, counted)) die("the counting run failed");
     for (Case &c : cases) {
         for (int i = 0; i < runs; i++) {
             Result r;
@@ -562,6 +589,9 @@ int main(int argc, char *argv[])
     for (const Case &c : cases) printRow(c.mode, c.best);
     std::printf("tokens: %" PRIu64 " (%" PRIu64 " on the default channel) in %zu bytes\n", cases[3].best.tokens,
                 cases[3].best.defaultTokens, cases[3].best.bytes);
+    std::printf("empty roots made by rules: %" PRIu64 " (%.1f per default-channel token), %.0f%% while speculating\n",
+                counted.nilNodes, static_cast<double>(counted.nilNodes) / static_cast<double>(counted.defaultTokens),
+                100.0 * static_cast<double>(counted.specNilNodes) / static_cast<double>(counted.nilNodes));
     std::printf("time ratio at double size: lex %.2f, parse %.2f\n", cases[1].best.seconds / cases[0].best.seconds,
                 cases[3].best.seconds / cases[2].best.seconds);
     return 0;
