@@ -83,6 +83,23 @@ displayErrorWithoutLeak(pANTLR3_BASE_RECOGNIZER recognizer, pANTLR3_UINT8 *token
     ANTLR3_FPRINTF(stderr, "I could not work out what I was expecting, like so many of us these days!\n");
 }
 
+/* While speculating no tree is built, yet every rule still starts an empty
+ * root, and the tree factory kept each one until the parser was freed: half
+ * of all the nodes a parse made. A speculating rule sees an adaptor that
+ * makes no root; nothing else of it is used, since every other tree step
+ * is skipped while speculating. */
+static void *
+noSpeculativeRoot(pANTLR3_BASE_TREE_ADAPTOR adaptor)
+{
+    (void)adaptor;
+    return NULL;
+}
+
+static ANTLR3_TREE_ADAPTOR speculationAdaptor = { .nilNode = noSpeculativeRoot };
+
+#undef ADAPTOR
+#define ADAPTOR (BACKTRACKING > 0 ? &speculationAdaptor : ctx->adaptor)
+
 /* Memoization while speculating. The generated rules store an outcome
  * only when they succeed, so a failed attempt was parsed again by every
  * enclosing attempt: nested constructs with a late error cost exponential
