@@ -1,18 +1,16 @@
 // Most forms begin with the same name, so the choice reads over a dotted
-// name of any length and settles the remaining ties speculatively.
+// name of any length and settles the remaining ties speculatively; the
+// alternatives are written plainly so that the decision's description,
+// which its errors report, reads as the rule does.
 datatype
-    : k_ref? schema_name DOT ( object_attribute_name DOT )+ identifier[T_TABLE_NAME, T_USE] DOT column_name[T_USE] type_attr
-    | ( k_ref? ( schema_name DOT )? identifier[T_TABLE_NAME, T_USE] DOT column_name[T_USE] type_attr )=>
-        k_ref? ( schema_name DOT )? identifier[T_TABLE_NAME, T_USE] DOT column_name[T_USE] type_attr
-    | ( k_ref? ( schema_name DOT )? variable_name_ex[T_USE] type_attr )=>
-        k_ref? ( schema_name DOT )? variable_name_ex[T_USE] type_attr
-    | k_ref? ( schema_name DOT )? identifier[T_TABLE_NAME, T_USE] rowtype_attr
-    | ( k_ref? datatype_name )=>
-        k_ref? datatype_name
-    | ( k_ref? ( k_date | k_timestamp ) ( LPAREN numeric_literal ( COMMA numeric_literal )? RPAREN )? )=>
-        k_ref? ( k_date | k_timestamp ) ( LPAREN numeric_literal ( COMMA numeric_literal )? RPAREN )?
-    | k_ref? schema_name DOT ( identifier[T_OBJECT_NAME, T_USE] DOT )+ identifier[T_DATATYPE_NAME, T_USE]
-    | k_ref? ( schema_name DOT )? identifier[T_DATATYPE_NAME, T_USE] ( LPAREN numeric_literal ( COMMA numeric_literal )? RPAREN )?
+    : k_ref? ( schema_name DOT ) ( object_attribute_name DOT )+ identifier[T_TABLE_NAME,T_USE] DOT column_name[T_USE] type_attr
+    | k_ref? ( schema_name DOT )? identifier[T_TABLE_NAME,T_USE] DOT column_name[T_USE] type_attr
+    | k_ref? ( schema_name DOT )? variable_name_ex[T_USE] type_attr
+    | k_ref? ( schema_name DOT )? identifier[T_TABLE_NAME,T_USE] rowtype_attr
+    | k_ref? datatype_name
+    | k_ref? ( k_date | k_timestamp ) ( LPAREN numeric_literal ( COMMA numeric_literal )? RPAREN )?
+    | k_ref? ( schema_name DOT ) ( identifier[T_OBJECT_NAME,T_USE] DOT )+ identifier[T_DATATYPE_NAME,T_USE]
+    | k_ref? ( schema_name DOT )? identifier[T_DATATYPE_NAME,T_USE] ( LPAREN numeric_literal ( COMMA numeric_literal )? RPAREN )?
     ;
 
 // The built-in types whose names are keywords or take several words; the
