@@ -204,6 +204,48 @@ INSTANTIATE_TEST_SUITE_P(Statements, StatementRejected, testing::Values(
     "<<L NULL;",
     "NULL"));
 
+// Speculation happens only where fixed lookahead cannot decide. Each case
+// pairs two statements whose parses differ by exactly `extra` marks on the
+// token stream; every operand costs two (the CASE and CAST checks).
+struct SpeculationCase {
+    const char *base;
+    const char *other;
+    int extra;
+};
+
+void PrintTo(const SpeculationCase &c, std::ostream *os) { *os << c.other; }
+
+class StatementSpeculation : public testing::TestWithParam<SpeculationCase> {};
+
+TEST_P(StatementSpeculation, OnlyWhereLookaheadFails)
+{
+    const SpeculationCase &c = GetParam();
+    ParseResult a = vostrel::parse(block(c.base));
+    ParseResult b = vostrel::parse(block(c.other));
+    ASSERT_EQ(a.errors + b.errors, 0u);
+    EXPECT_EQ(static_cast<long long>(b.marks), static_cast<long long>(a.marks) + c.extra)
+        << c.base << " / " << c.other;
+}
+
+INSTANTIATE_TEST_SUITE_P(Statements, StatementSpeculation, testing::Values(
+    // Swallowed tokens are taken without a look ahead of their own.
+    SpeculationCase{"DELETE FROM T WHERE X = 1;", "DELETE FROM T WHERE X = 1 AND Y = 2 OR Z IN (1, 2);", 0},
+    SpeculationCase{"COMMIT;", "COMMIT WORK;", 0},
+    // A parameter list that starts with an operand is known at once.
+    SpeculationCase{"RETURN (1);", "RETURN F(1);", 0},
+    SpeculationCase{"RETURN (((1)));", "RETURN F(((1)));", 0},
+    // A further name part is speculated on only when it is DELETE.
+    SpeculationCase{"A := 1;", "A.B := 1;", 0},
+    // A branch that can only be statements is not tried first; the CASE
+    // rung of the dispatch comes one after the IF rung.
+    SpeculationCase{"IF A THEN IF B THEN NULL; END IF; END IF;",
+                    "CASE WHEN A THEN IF B THEN NULL; END IF; END CASE;", 1},
+    // Bounds that cannot begin with a name are a range at once; a name is
+    // first tried as a range (the check itself and its two operands).
+    SpeculationCase{"FORALL I IN 1..2 DELETE FROM T;", "FORALL I IN N..2 DELETE FROM T;", 5},
+    // A query after up to three parentheses needs only its own prediction.
+    SpeculationCase{"OPEN C;", "OPEN C FOR (((SELECT 1 FROM DUAL)));", 1}));
+
 TEST(StatementErrors, EmbeddedSqlAtEndOfInputStillNeedsItsSemicolon)
 {
     ParseResult r = vostrel::parse("BEGIN UPDATE T SET X = 1");

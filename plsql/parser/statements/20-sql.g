@@ -16,7 +16,7 @@ sql_statement
 
 // COMMIT and ROLLBACK may stand alone.
 commit_statement
-    : k_commit ( (swallow_to_semi)=> swallow_to_semi )?
+    : k_commit ( options { backtrack = true; } : swallow_to_semi )?
     ;
 
 delete_statement
@@ -32,7 +32,7 @@ lock_table_statement
     ;
 
 rollback_statement
-    : k_rollback ( (swallow_to_semi)=> swallow_to_semi )?
+    : k_rollback ( options { backtrack = true; } : swallow_to_semi )?
     ;
 
 savepoint_statement
@@ -60,5 +60,5 @@ update_statement
 
 // Everything up to the next ';' or the end of input, at least one token.
 swallow_to_semi
-    : ( (~SEMI)=> ~SEMI )+
+    : ( options { backtrack = true; } : ~SEMI )+
     ;

@@ -1,6 +1,8 @@
 // Statements that begin with a name: assignment, procedure call and the
 // collection DELETE method. The name-path rules are shared with the
 // expression operands, which pass T_USE where a target passes T_USEL.
+// Choices that lookahead alone cannot make backtrack on the block: a written
+// predicate would be tried at every visit, not only where it is needed.
 
 assign_or_call_statement
     : (lvalue DOT delete_call)=> lvalue DOT delete_call
@@ -12,25 +14,26 @@ assign_or_call_statement
     ;
 
 lvalue
-    : call_part_first[T_USEL] ( (DOT call_part_next[T_USEL])=> DOT call_part_next[T_USEL] )*
+    : call_part_first[T_USEL]
+      ( options { backtrack = true; } : DOT call_part_next[T_USEL] )*
     ;
 
 call_part_first[int usage]
     : ( bind_variable | variable_name[$usage] ) dblink?
-      ( (LPAREN ( call_parameter ( COMMA call_parameter )* )? RPAREN)=>
+      ( options { backtrack = true; } :
         LPAREN ( call_parameter ( COMMA call_parameter )* )? RPAREN
       )?
     ;
 
 call_part_next[int usage]
     : variable_name_ex[$usage] dblink?
-      ( (LPAREN ( call_parameter ( COMMA call_parameter )* )? RPAREN)=>
+      ( options { backtrack = true; } :
         LPAREN ( call_parameter ( COMMA call_parameter )* )? RPAREN
       )?
     ;
 
 delete_call
-    : k_delete ( (LPAREN call_parameter? RPAREN)=> LPAREN call_parameter? RPAREN )?
+    : k_delete ( options { backtrack = true; } : LPAREN call_parameter? RPAREN )?
     ;
 
 dblink

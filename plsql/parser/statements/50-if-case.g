@@ -31,7 +31,7 @@ case_statement
 
 case_statement_sub
     : k_case expression?
-      ( k_when expression k_then ( (statement+)=> statement+ | expression ) )+
-      ( k_else ( (statement+)=> statement+ | expression ) )?
+      ( k_when expression k_then ( options { backtrack = true; } : statement+ | expression ) )+
+      ( k_else ( options { backtrack = true; } : statement+ | expression ) )?
       k_end k_case?
     ;

@@ -39,9 +39,8 @@ forall_statement_sub
 
 // A name spelt INDICES or VALUES before '..' is a lower bound.
 bounds_clause
-    : (numeric_expression DOUBLEDOT numeric_expression)=>
-        numeric_expression DOUBLEDOT numeric_expression
-    | (kINDICES kOF primary_expression ( k_between numeric_expression k_and numeric_expression )?)=>
-        kINDICES kOF primary_expression ( k_between numeric_expression k_and numeric_expression )?
+options { backtrack = true; }
+    : numeric_expression DOUBLEDOT numeric_expression
+    | kINDICES kOF primary_expression ( k_between numeric_expression k_and numeric_expression )?
     | kVALUES kOF primary_expression
     ;

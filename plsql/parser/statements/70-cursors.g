@@ -7,7 +7,7 @@ open_statement
 // USING here binds plain targets, without IN / OUT modes.
 open_statement_sub
     : k_open cursor_name call_parameters?
-      ( k_for ( (select_statement)=> select_statement | expression ) )?
+      ( k_for ( options { backtrack = true; } : select_statement | expression ) )?
       ( K_USING lvalue ( COMMA lvalue )* )?
     ;
 
