@@ -210,19 +210,27 @@ TEST(RuleFrame, TheMemoAnswersOnlyWhileSpeculating)
     EXPECT_EQ(r.errorCount(), 0u);
 }
 
-TEST(RuleFrame, ASpeculativeFailureIsSilentAndNotStored)
+TEST(RuleFrame, ASpeculativeFailureIsSilentAndRemembered)
 {
-    RuleRun r("1");
+    // A failed attempt is stored too, so that nested constructs with a late
+    // error are not parsed again by every enclosing attempt.
+    RuleRun r("X 1");
     pANTLR3_INT_STREAM in = r.input();
     r.state()->backtracking = 1;
     for (int attempt = 0; attempt < 2; attempt++) {
         SCOPED_TRACE(attempt);
-        in->seek(in, 0);
+        in->seek(in, 2);  // the 1, after X and its blank
         auto ret = r.parser()->identifier(r.parser(), T_UNKNOWN, T_USE);
         EXPECT_TRUE(r.state()->failed);
-        EXPECT_NE(ret.start, nullptr);  // parsed again, no memo answer
-        EXPECT_EQ(ret.start, ret.stop);
+        if (attempt == 0) {
+            EXPECT_NE(ret.start, nullptr);  // parsed
+            EXPECT_EQ(ret.start, ret.stop);
+        } else {
+            EXPECT_EQ(ret.start, nullptr);  // answered from the memo
+            EXPECT_EQ(ret.stop, nullptr);
+        }
         EXPECT_EQ(ret.tree, nullptr);
+        EXPECT_EQ(in->index(in), 2);
         r.state()->failed = ANTLR3_FALSE;
     }
     r.state()->backtracking = 0;
