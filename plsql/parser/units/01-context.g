@@ -1,5 +1,6 @@
 // Runs in the parser constructor once the tree adaptor and the vector
-// factory exist. It also puts in the error display that does not leak. The generated code never checks that the runtime parser
+// factory exist. It also puts in the error display that does not leak and
+// the tree steps that give dead empty roots back to the tree factory. The generated code never checks that the runtime parser
 // was made; without one the context is useless, so give everything back
 // and let the caller see the failure.
 @parser::apifuncs {
@@ -18,4 +19,8 @@
     }
     runtimeDisplayRecognitionError = RECOGNIZER->displayRecognitionError;
     RECOGNIZER->displayRecognitionError = displayErrorWithoutLeak;
+    runtimeAddChild = ctx->adaptor->addChild;
+    runtimeRulePostProcessing = ctx->adaptor->rulePostProcessing;
+    ctx->adaptor->addChild = addChildReusingRoots;
+    ctx->adaptor->rulePostProcessing = rulePostProcessingReusingRoots;
 }

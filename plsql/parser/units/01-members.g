@@ -10,6 +10,10 @@
 static void displayErrorWithoutLeak(pANTLR3_BASE_RECOGNIZER, pANTLR3_UINT8 *);
 /* The runtime's own display, for every report but the one replaced. */
 static void (*runtimeDisplayRecognitionError)(pANTLR3_BASE_RECOGNIZER, pANTLR3_UINT8 *);
+static void addChildReusingRoots(pANTLR3_BASE_TREE_ADAPTOR, void *, void *);
+static void *rulePostProcessingReusingRoots(pANTLR3_BASE_TREE_ADAPTOR, void *);
+static void (*runtimeAddChild)(pANTLR3_BASE_TREE_ADAPTOR, void *, void *);
+static void *(*runtimeRulePostProcessing)(pANTLR3_BASE_TREE_ADAPTOR, void *);
 }
 
 @parser::members {
@@ -81,6 +85,37 @@ displayErrorWithoutLeak(pANTLR3_BASE_RECOGNIZER recognizer, pANTLR3_UINT8 *token
     ANTLR3_FPRINTF(stderr, " : unexpected input...\n  expected one of : ");
     ANTLR3_FPRINTF(stderr, "Actually dude, we didn't seem to be expecting anything here, or at least\n");
     ANTLR3_FPRINTF(stderr, "I could not work out what I was expecting, like so many of us these days!\n");
+}
+
+/* Every rule starts an empty root, and most of them end up holding nothing
+ * or hand their children on to the caller's root. The runtime gives back to
+ * its tree factory only a root that held a single child; these two give back
+ * the empty ones and those whose children were moved, so that memory does
+ * not grow by several nodes per token. */
+static void
+addChildReusingRoots(pANTLR3_BASE_TREE_ADAPTOR adaptor, void *t, void *child)
+{
+    pANTLR3_BASE_TREE c = (pANTLR3_BASE_TREE)child;
+
+    runtimeAddChild(adaptor, t, child);
+    /* Its children were moved, vector and all: nothing refers to it now. */
+    if (t != NULL && c != NULL && c->isNilNode(c) && c->children == NULL)
+    {
+        c->reuse(c);
+    }
+}
+
+static void *
+rulePostProcessingReusingRoots(pANTLR3_BASE_TREE_ADAPTOR adaptor, void *root)
+{
+    pANTLR3_BASE_TREE r = (pANTLR3_BASE_TREE)root;
+
+    if (r != NULL && r->isNilNode(r) && (r->children == NULL || r->getChildCount(r) == 0))
+    {
+        r->reuse(r);
+        return NULL;
+    }
+    return runtimeRulePostProcessing(adaptor, root);
 }
 
 /* While speculating no tree is built, yet every rule still starts an empty
