@@ -124,6 +124,37 @@ const ErrorInput kErrorInputs[] = {
 INSTANTIATE_TEST_SUITE_P(Inputs, DriverErrors, testing::ValuesIn(kErrorInputs),
                          [](const testing::TestParamInfo<ErrorInput> &info) { return std::string(info.param.name); });
 
+// The runtime's own display of a mismatched set leaked memory; the
+// replacement must print the same report.
+TEST_F(Driver, MismatchedSetReport)
+{
+    writeFile(path("input"), "BEGIN RETURN DATE; END;");
+    vostrel::ToolRun run = runTool(dir, {});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.rfind("./input(1)  : error 4 : Unexpected token, at offset 16\n    near [Index: 5 ", 0), 0u)
+        << run.err;
+    const std::string tail =
+        "=';', type<77> Line: 1 LinePos:16]\n"
+        "     : unexpected input...\n"
+        "  expected one of : Actually dude, we didn't seem to be expecting anything here, or at least\n"
+        "I could not work out what I was expecting, like so many of us these days!\n"
+        "The parser returned 1 errors, tree walking aborted.\n";
+    ASSERT_GE(run.err.size(), tail.size());
+    EXPECT_EQ(run.err.substr(run.err.size() - tail.size()), tail);
+}
+
+TEST_F(Driver, MismatchedSetReportAtEndOfInput)
+{
+    writeFile(path("input"), "BEGIN RETURN DATE");
+    vostrel::ToolRun run = runTool(dir, {});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.rfind("-end of input-(1)  : error 4 : Unexpected token, at offset 0, at <EOF> : unexpected input...\n"
+                            "  expected one of : Actually dude",
+                            0),
+              0u)
+        << run.err;
+}
+
 TEST_F(Driver, OverwritesAnExistingOutput)
 {
     writeFile(path("input"), kRoad);

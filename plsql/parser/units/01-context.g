@@ -1,8 +1,9 @@
 // Runs in the parser constructor once the tree adaptor and the vector
-// factory exist. It also puts in the error display that does not leak and
-// the tree steps that give dead empty roots back to the tree factory. The generated code never checks that the runtime parser
+// factory exist. The generated code never checks that the runtime parser
 // was made; without one the context is useless, so give everything back
-// and let the caller see the failure.
+// and let the caller see the failure. Then put in the error display that
+// does not leak and the tree steps that give dead empty roots back to the
+// tree factory.
 @parser::apifuncs {
     if (ctx->pParser == NULL)
     {
