@@ -1,22 +1,46 @@
-# vostrel_grammar(<Name> FRAGMENTS <files...>)
-# Joins the fragments into <Name>.g in the build tree, generates the C
-# lexer and parser from it with the pinned vocabulary in tokens/, and
-# builds them into the static library <Name>.
-function(vostrel_grammar name)
-  cmake_parse_arguments(G "" "" "FRAGMENTS" ${ARGN})
+# vostrel_front_end(<Name>
+#   HEAD <files...>         grammar header and parser actions
+#   LEXER_HEAD <files...>   lexer actions, which must precede every rule
+#   PARSER <dirs...>        parser rule folders, in the grammar's order
+#   LEXER <dir>             lexer rule folder
+#   [STUBS <file>])         rules to stand in for while they are not written
+# Joins the fragments into <Name>.g in the build tree: the header, the
+# parser rules folder by folder, then the lexer rules, the vocabulary's
+# literal words first since a lexer's order breaks ties between tokens.
+# Within a folder, grammar fragments (.g) and word tables (.words) go in
+# file-name order. Generates the C lexer and parser from it with the pinned
+# vocabulary tokens/<Name>.tokens and builds them into the static library
+# <Name>.
+function(vostrel_front_end name)
+  cmake_parse_arguments(G "" "LEXER;STUBS" "HEAD;LEXER_HEAD;PARSER" ${ARGN})
+  set(fragments ${G_HEAD} ${G_LEXER_HEAD})
+  foreach(dir ${G_PARSER} ${G_LEXER})
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.g ${dir}/*.words)
+    list(SORT found)
+    list(REMOVE_ITEM found ${G_HEAD} ${G_LEXER_HEAD})
+    if(dir STREQUAL G_LEXER)
+      list(APPEND fragments @literals)
+    endif()
+    list(APPEND fragments ${found})
+  endforeach()
+  set(inputs ${fragments})
+  list(REMOVE_ITEM inputs @literals)
+  set(stub_args "")
+  if(G_STUBS)
+    set(stub_args --stubs ${G_STUBS})
+    list(APPEND inputs ${G_STUBS})
+  endif()
+
   set(gdir "${CMAKE_CURRENT_BINARY_DIR}/grammar")
   set(grammar "${gdir}/${name}.g")
   set(generated "${gdir}/${name}Lexer.c" "${gdir}/${name}Lexer.h"
                 "${gdir}/${name}Parser.c" "${gdir}/${name}Parser.h")
   set(vocabulary "${PROJECT_SOURCE_DIR}/tokens/${name}.tokens")
   file(MAKE_DIRECTORY "${gdir}")
-  # A list cannot pass through a command line as it is.
-  string(REPLACE ";" "|" fragment_arg "${G_FRAGMENTS}")
   add_custom_command(
     OUTPUT "${grammar}"
-    COMMAND "${CMAKE_COMMAND}" -DOUTPUT=${grammar} "-DFRAGMENTS=${fragment_arg}"
-            -P "${PROJECT_SOURCE_DIR}/cmake/JoinGrammar.cmake"
-    DEPENDS ${G_FRAGMENTS} "${PROJECT_SOURCE_DIR}/cmake/JoinGrammar.cmake"
+    COMMAND vostrel_join --output ${grammar} --vocabulary ${vocabulary} ${stub_args} ${fragments}
+    DEPENDS vostrel_join ${inputs} "${vocabulary}"
     COMMENT "Joining ${name}.g"
     VERBATIM)
   add_custom_command(
@@ -28,9 +52,7 @@ function(vostrel_grammar name)
     COMMENT "Generating ${name} lexer and parser"
     VERBATIM)
   add_library(${name} STATIC ${generated})
-  target_include_directories(${name} PUBLIC "${gdir}" "${ANTLR3C_INCLUDE_DIR}")
-  target_link_libraries(${name} PUBLIC ${ANTLR3C_LIBRARY})
-  # The runtime's own default hint is larger than these recognizers need.
-  target_compile_definitions(${name} PUBLIC ANTLR3_SIZE_HINT=1025)
+  target_include_directories(${name} PUBLIC "${gdir}")
+  target_link_libraries(${name} PUBLIC vostrel_recognizer)
   target_compile_options(${name} PRIVATE -w)
 endfunction()

@@ -1,4 +1,4 @@
-// Runs the PL/SQL front end on text held in memory, for tests and tools.
+// Runs a front end on text held in memory, for tests and tools.
 #pragma once
 
 #include <cstdint>
@@ -24,13 +24,20 @@ struct LexResult {
 struct ParseResult {
     std::vector<Token> tokens;  // the token stream after the parse
     std::uint32_t errors;       // counted by the parser
-    std::string listing;        // what the tool writes to "output"
+    std::string listing;        // the tree's listing, when errors is 0
     std::uint64_t marks;        // speculative attempts and table-driven
                                 // predictions: each marks the token stream
 };
 
+// The PL/SQL front end, from its start rule.
 LexResult lex(const std::string &text);
 ParseResult parse(const std::string &text);
+
+// The SQL front end, from its start rule.
+namespace sql {
+LexResult lex(const std::string &text);
+ParseResult parse(const std::string &text);
+}  // namespace sql
 
 // The listing of a whole tree, as the tool prints it.
 std::string listTree(void *tree);

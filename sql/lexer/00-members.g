@@ -1,0 +1,4 @@
+
+@lexer::includes {
+#include <stdint.h>
+}

@@ -1,0 +1,44 @@
+@parser::includes {
+#include <string.h>
+#include <strings.h>
+#include "vostrel_recognizer.h"
+
+/* The token-name table the runtime's error display reads, indexed by
+ * token type. */
+extern pANTLR3_UINT8 OracleSQLTokenNames[283];
+}
+
+@parser::members {
+
+#include "parser_glue.h"
+
+/* The generator names its table after the parser; callers know it by the
+ * grammar's name. Both names are the one array. */
+extern pANTLR3_UINT8 OracleSQLTokenNames[283] __attribute__((alias("OracleSQLParserTokenNames")));
+
+/* Word rules retype their token as reserved and record the word's class,
+ * but only in the parse proper: a token seen while speculating must look
+ * exactly as the lexer made it. */
+static void
+markWord(pOracleSQLParser ctx, pANTLR3_COMMON_TOKEN tok, ANTLR3_UINT32 wordClass)
+{
+    if (BACKTRACKING == 0 && tok != NULL)
+    {
+        tok->setType(tok, T_RESERVED);
+        tok->user1 = wordClass;
+    }
+}
+
+/* Name tokens carry what they denote and how they are used, and keep
+ * their type. */
+static void
+markName(pOracleSQLParser ctx, pANTLR3_COMMON_TOKEN tok, ANTLR3_UINT32 kind, ANTLR3_UINT32 usage)
+{
+    if (BACKTRACKING == 0 && tok != NULL)
+    {
+        tok->user1 = kind;
+        tok->user2 = usage;
+    }
+}
+
+}

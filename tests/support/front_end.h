@@ -1,0 +1,188 @@
+// Test-side wiring of a front end (input stream, lexer, token stream,
+// parser) over text held in memory. Generic over a traits type, since the
+// two grammars' generated headers cannot meet in one translation unit:
+//   struct Traits {
+//       using Lexer = ...; using Parser = ...;
+//       static Lexer newLexer(pANTLR3_INPUT_STREAM);
+//       static Parser newParser(pANTLR3_COMMON_TOKEN_STREAM);
+//   };
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <antlr3.h>
+
+#include "harness.h"
+
+namespace vostrel {
+
+inline Token tokenOf(pANTLR3_COMMON_TOKEN t)
+{
+    pANTLR3_STRING s = t->getText(t);
+    return Token{t->getType(t),
+                 s != nullptr && s->chars != nullptr ? std::string(reinterpret_cast<char *>(s->chars), s->len) : "",
+                 t->getChannel(t), t->getLine(t), t->user1, t->user2};
+}
+
+template <class Traits>
+struct FrontEnd {
+    std::string text;
+    pANTLR3_INPUT_STREAM input = nullptr;
+    typename Traits::Lexer lexer = nullptr;
+    pANTLR3_COMMON_TOKEN_STREAM tokens = nullptr;
+
+    explicit FrontEnd(const std::string &source, bool upperCaseLookahead = false) : text(source)
+    {
+        input = antlr3StringStreamNew(reinterpret_cast<pANTLR3_UINT8>(text.data()), ANTLR3_ENC_8BIT,
+                                      static_cast<ANTLR3_UINT32>(text.size()),
+                                      reinterpret_cast<pANTLR3_UINT8>(const_cast<char *>("test")));
+        if (input == nullptr) throw std::runtime_error("no input stream");
+        if (upperCaseLookahead) input->setUcaseLA(input, ANTLR3_TRUE);
+        lexer = Traits::newLexer(input);
+        if (lexer == nullptr) throw std::runtime_error("no lexer");
+        tokens = antlr3CommonTokenStreamSourceNew(1025, lexer->pLexer->rec->state->tokSource);
+        if (tokens == nullptr) throw std::runtime_error("no token stream");
+    }
+    ~FrontEnd()
+    {
+        if (tokens) tokens->free(tokens);
+        if (lexer) lexer->free(lexer);
+        if (input) input->close(input);
+    }
+    FrontEnd(const FrontEnd &) = delete;
+    FrontEnd &operator=(const FrontEnd &) = delete;
+
+    // Pulls every token now, as the first look-ahead of a parse does.
+    void fill() { tokens->tstream->_LT(tokens->tstream, 1); }
+
+    std::uint32_t lexErrors() const { return lexer->pLexer->rec->state->errorCount; }
+
+    // Every token but the end of input; with onChannelOnly, those the
+    // parser sees.
+    std::vector<Token> allTokens(bool onChannelOnly = false) const
+    {
+        std::vector<Token> out;
+        pANTLR3_VECTOR v = tokens->getTokens(tokens);
+        for (ANTLR3_UINT32 i = 0; v != nullptr && i < v->size(v); i++) {
+            auto *t = static_cast<pANTLR3_COMMON_TOKEN>(v->get(v, i));
+            if (t->getType(t) == ANTLR3_TOKEN_EOF) continue;
+            if (onChannelOnly && t->getChannel(t) != ANTLR3_TOKEN_DEFAULT_CHANNEL) continue;
+            out.push_back(tokenOf(t));
+        }
+        return out;
+    }
+};
+
+// Counts the marks a parse sets on its token stream: one per speculative
+// attempt or table-driven prediction, the measure of the work it did.
+class MarkCounter {
+public:
+    explicit MarkCounter(pANTLR3_INT_STREAM is) : is_(is), runtimeMark_(is->mark)
+    {
+        current() = this;
+        is_->mark = counting;
+    }
+    ~MarkCounter()
+    {
+        is_->mark = runtimeMark_;
+        current() = nullptr;
+    }
+    MarkCounter(const MarkCounter &) = delete;
+    MarkCounter &operator=(const MarkCounter &) = delete;
+    std::uint64_t count() const { return count_; }
+
+private:
+    static MarkCounter *&current()
+    {
+        static thread_local MarkCounter *c = nullptr;
+        return c;
+    }
+    static ANTLR3_MARKER counting(pANTLR3_INT_STREAM is)
+    {
+        MarkCounter *c = current();
+        ++c->count_;
+        return c->runtimeMark_(is);
+    }
+
+    pANTLR3_INT_STREAM is_;
+    ANTLR3_MARKER (*runtimeMark_)(pANTLR3_INT_STREAM);
+    std::uint64_t count_ = 0;
+};
+
+struct Report {
+    ANTLR3_UINT32 type;
+    std::string message;
+    std::string ruleName;
+};
+
+// Runs single parser rules through the parser context and records what
+// the runtime reports instead of printing it.
+template <class Traits>
+class BasicRuleRun {
+public:
+    explicit BasicRuleRun(const std::string &text, bool upperCaseLookahead = false)
+        : front_(text, upperCaseLookahead)
+    {
+        // Real positions even when a test starts out speculating.
+        front_.fill();
+        parser_ = Traits::newParser(front_.tokens);
+        if (parser_ == nullptr) throw std::runtime_error("no parser");
+        // The recognizer's user pointer leads the display hook back here.
+        state()->userp = this;
+        parser_->pParser->rec->displayRecognitionError = capture;
+    }
+    ~BasicRuleRun()
+    {
+        if (parser_) parser_->free(parser_);
+    }
+    BasicRuleRun(const BasicRuleRun &) = delete;
+    BasicRuleRun &operator=(const BasicRuleRun &) = delete;
+
+    typename Traits::Parser parser() const { return parser_; }
+    pANTLR3_RECOGNIZER_SHARED_STATE state() const { return parser_->pParser->rec->state; }
+    pANTLR3_INT_STREAM input() const { return front_.tokens->tstream->istream; }
+
+    // The on-channel tokens after the run, end of input left out.
+    std::vector<Token> tokens() const { return front_.allTokens(true); }
+    const std::vector<Report> &reports() const { return reports_; }
+    ANTLR3_UINT32 errorCount() const { return state()->errorCount; }
+
+    // The top-level elements of a rule's tree: the children of a nil root,
+    // or the tree itself.
+    static std::vector<pANTLR3_BASE_TREE> elements(pANTLR3_BASE_TREE tree)
+    {
+        std::vector<pANTLR3_BASE_TREE> out;
+        if (tree == nullptr) return out;
+        if (!tree->isNilNode(tree)) {
+            out.push_back(tree);
+            return out;
+        }
+        for (ANTLR3_UINT32 i = 0; i < tree->getChildCount(tree); i++) {
+            out.push_back(static_cast<pANTLR3_BASE_TREE>(tree->getChild(tree, i)));
+        }
+        return out;
+    }
+    static std::string text(pANTLR3_BASE_TREE tree)
+    {
+        pANTLR3_STRING s = tree->toString(tree);
+        return s ? std::string(reinterpret_cast<char *>(s->chars), s->len) : "";
+    }
+
+private:
+    static void capture(pANTLR3_BASE_RECOGNIZER rec, pANTLR3_UINT8 *)
+    {
+        auto *self = static_cast<BasicRuleRun *>(rec->state->userp);
+        pANTLR3_EXCEPTION ex = rec->state->exception;
+        self->reports_.push_back(Report{ex->type, ex->message ? static_cast<const char *>(ex->message) : "",
+                                        ex->ruleName ? static_cast<const char *>(ex->ruleName) : ""});
+    }
+
+    FrontEnd<Traits> front_;
+    typename Traits::Parser parser_ = nullptr;
+    std::vector<Report> reports_;
+};
+
+}  // namespace vostrel

@@ -1,0 +1,19 @@
+// Runs single SQL parser rules through the parser context.
+#pragma once
+
+#include "OracleSQLLexer.h"
+#include "OracleSQLParser.h"
+#include "front_end.h"
+
+namespace vostrel {
+
+struct SqlTraits {
+    using Lexer = pOracleSQLLexer;
+    using Parser = pOracleSQLParser;
+    static Lexer newLexer(pANTLR3_INPUT_STREAM in) { return OracleSQLLexerNew(in); }
+    static Parser newParser(pANTLR3_COMMON_TOKEN_STREAM ts) { return OracleSQLParserNew(ts); }
+};
+
+using SqlRuleRun = BasicRuleRun<SqlTraits>;
+
+}  // namespace vostrel
