@@ -1,5 +1,6 @@
 # vostrel_front_end(<Name>
-#   HEAD <files...>         grammar header and parser actions
+#   HEAD <files...>         grammar header and parser actions (the shared
+#                           constructor steps of recognizer/ follow them)
 #   LEXER_HEAD <files...>   lexer actions, which must precede every rule
 #   PARSER <dirs...>        parser rule folders, in the grammar's order
 #   LEXER <dir>             lexer rule folder
@@ -13,7 +14,8 @@
 # <Name>.
 function(vostrel_front_end name)
   cmake_parse_arguments(G "" "LEXER;STUBS" "HEAD;LEXER_HEAD;PARSER" ${ARGN})
-  set(fragments ${G_HEAD} ${G_LEXER_HEAD})
+  set(frame "${PROJECT_SOURCE_DIR}/recognizer/parser_frame.g")
+  set(fragments ${G_HEAD} ${frame} ${G_LEXER_HEAD})
   foreach(dir ${G_PARSER} ${G_LEXER})
     file(GLOB found CONFIGURE_DEPENDS ${dir}/*.g ${dir}/*.words)
     list(SORT found)
@@ -40,7 +42,7 @@ function(vostrel_front_end name)
   add_custom_command(
     OUTPUT "${grammar}"
     COMMAND vostrel_join --output ${grammar} --vocabulary ${vocabulary} ${stub_args} ${fragments}
-    DEPENDS vostrel_join ${inputs} "${vocabulary}"
+    DEPENDS vostrel_join ${inputs} "${frame}" "${vocabulary}"
     COMMENT "Joining ${name}.g"
     VERBATIM)
   add_custom_command(
