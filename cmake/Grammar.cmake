@@ -11,7 +11,7 @@
 # Within a folder, grammar fragments (.g) and word tables (.words) go in
 # file-name order. Generates the C lexer and parser from it with the pinned
 # vocabulary tokens/<Name>.tokens and builds them into the static library
-# <Name>.
+# <Name>, installed with its two headers.
 function(vostrel_front_end name)
   cmake_parse_arguments(G "" "LEXER;STUBS" "HEAD;LEXER_HEAD;PARSER" ${ARGN})
   set(frame "${PROJECT_SOURCE_DIR}/recognizer/parser_frame.g")
@@ -54,7 +54,12 @@ function(vostrel_front_end name)
     COMMENT "Generating ${name} lexer and parser"
     VERBATIM)
   add_library(${name} STATIC ${generated})
-  target_include_directories(${name} PUBLIC "${gdir}")
+  target_include_directories(${name} PUBLIC
+    $<BUILD_INTERFACE:${gdir}>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/vostrel>)
   target_link_libraries(${name} PUBLIC vostrel_recognizer)
   target_compile_options(${name} PRIVATE -w)
+  install(TARGETS ${name} EXPORT VostrelTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  install(FILES "${gdir}/${name}Lexer.h" "${gdir}/${name}Parser.h"
+          DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vostrel)
 endfunction()
