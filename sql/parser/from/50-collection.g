@@ -10,6 +10,7 @@ table_collection_expression
 
 // The subquery's parentheses are the ones written after TABLE or THE.
 collection_expression
+options { backtrack = false; k = 1; }
     : { collectionForm(CTX) == 1 }?=> subquery
     | { collectionForm(CTX) == 2 }?=> LPAREN ( cast_function | function_expression ) RPAREN
     | { collectionForm(CTX) == 3 }?=> LPAREN column_spec RPAREN

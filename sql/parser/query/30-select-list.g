@@ -21,6 +21,7 @@ displayed_column_part_next
 // Each alternative is gated by the form alone: backtracking here would try
 // the expression rules on every item.
 displayed_column
+options { backtrack = false; k = 1; }
     : { selectItemForm(CTX) == 1 }?=> ASTERISK c_alias?
         -> ^(T_SELECT_COLUMN ASTERISK c_alias?)
     | { selectItemForm(CTX) == 2 }?=> t_alias[T_USE] DOT ASTERISK c_alias?
