@@ -4,12 +4,14 @@
 
 query_table_expression
     : ( schema_name DOT )? table_name
-      ( AT_SIGN dblink_name
-      | { partitionExtensionAhead(CTX) == 1 }?=> partition_extension_clause
-      | { partitionExtensionAhead(CTX) == 2 }?=> (partition_extension_clause)=> partition_extension_clause
+      ( options { backtrack = false; k = 1; }
+      : AT_SIGN dblink_name
+      | { partitionExtensionAhead(CTX) == 1 }?=> {} partition_extension_clause
+      | { partitionExtensionAhead(CTX) == 2 }?=> ( (partition_extension_clause)=> partition_extension_clause )?
       )?
-      ( { sampleClauseAhead(CTX) == 1 }?=> sample_clause
-      | { sampleClauseAhead(CTX) == 2 }?=> (sample_clause)=> sample_clause
+      ( options { backtrack = false; k = 1; }
+      : { sampleClauseAhead(CTX) == 1 }?=> {} sample_clause
+      | { sampleClauseAhead(CTX) == 2 }?=> ( (sample_clause)=> sample_clause )?
       )?
       ( (pivot_clause)=> pivot_clause
       | (unpivot_clause)=> unpivot_clause

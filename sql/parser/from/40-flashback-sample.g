@@ -5,13 +5,9 @@
 
 flashback_query_clause
     : ( k_versions r_between ( k_scn | k_timestamp )
-        ( sql_expression
-        | { LA(1) == ID && !(strcasecmp((const char*)LT(1)->getText(LT(1))->chars, "MIVALUE")) }?=> k_mivalue
-        )
+        ( sql_expression | k_mivalue )
         r_and
-        ( sql_expression
-        | { LA(1) == ID && !(strcasecmp((const char*)LT(1)->getText(LT(1))->chars, "MAXVALUE")) }?=> k_maxvalue
-        )
+        ( sql_expression | k_maxvalue )
       )?
       r_as r_of ( k_scn | k_timestamp ) sql_expression
     ;
@@ -20,11 +16,12 @@ flashback_query_clause
 // be SEED; a bind-variable seed only when the whole part parses.
 sample_clause
     : k_sample k_block? LPAREN sample_percent ( COMMA sample_percent )? RPAREN
-      ( { LA(1) == ID && LA(2) == LPAREN && LA(3) == NUMBER }?=>
-        k_seed LPAREN seed_value RPAREN
+      ( options { backtrack = false; k = 1; }
+      : { LA(1) == ID && LA(2) == LPAREN && LA(3) == NUMBER }?=>
+        {} k_seed LPAREN seed_value RPAREN
       | { LA(1) == ID && LA(2) == LPAREN
           && ((LA(3) == BINDVAR && LA(4) == RPAREN) || (LA(3) == COLON && LA(4) == NUMBER && LA(5) == RPAREN)) }?=>
-        (k_seed LPAREN seed_value RPAREN)=> k_seed LPAREN seed_value RPAREN
+        ( (k_seed LPAREN seed_value RPAREN)=> k_seed LPAREN seed_value RPAREN )?
       )?
     ;
 

@@ -21,9 +21,7 @@ subquery_factoring_clause_part_next
 // order, each at most once; NULLS not followed by FIRST must be NULLS LAST.
 search_clause
     : k_search
-      ( (k_depth)=> k_depth
-      | { LA(1) == ID && !(strcasecmp((const char*)LT(1)->getText(LT(1))->chars, "BREADTH")) }?=> k_breadth
-      )
+      ( k_depth | k_breadth )
       k_first r_by
       c_alias r_asc? r_desc? ( k_nulls k_first )? ( k_nulls k_last )?
       ( COMMA c_alias r_asc? r_desc? ( k_nulls k_first )? ( k_nulls k_last )? )*

@@ -34,8 +34,9 @@ for_update_clause
       ( r_of for_update_clause_part_first
         ( (for_update_clause_part_next)=> for_update_clause_part_next )*
       )?
-      ( { LA(2) == NUMBER }?=> k_wait NUMBER
-      | (k_skip k_locked)=> k_skip k_locked
+      ( options { backtrack = false; k = 1; }
+      : { LA(2) == NUMBER }?=> {} k_wait NUMBER
+      | { LA(2) == ID }?=> ( (k_skip k_locked)=> k_skip k_locked )?
       | r_nowait
       )?
         -> ^(T_FOR_UPDATE_CLAUSE r_for r_update r_of? for_update_clause_part_first?

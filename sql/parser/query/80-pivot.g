@@ -26,11 +26,7 @@ pivot_in_clause
 
 unpivot_clause
     : k_unpivot
-      ( ( (k_exclude)=> k_exclude
-        | { LA(1) == ID && !(strcasecmp((const char*)LT(1)->getText(LT(1))->chars, "INCLUDE")) }?=> k_include
-        )
-        k_nulls
-      )?
+      ( ( k_exclude | k_include ) k_nulls )?
       LPAREN ( column_spec | LPAREN column_specs RPAREN )
       pivot_for_clause unpivot_in_clause RPAREN
     ;

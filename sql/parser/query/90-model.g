@@ -6,8 +6,9 @@
 
 model_clause
     : k_model main_model
-      ( { LA(1) == T__215 }?=> cell_reference_options
-      | { LA(1) == T__242 || LA(1) == ID }?=> (cell_reference_options)=> cell_reference_options
+      ( options { backtrack = false; k = 1; }
+      : { LA(1) == T__215 }?=> {} cell_reference_options
+      | { LA(1) == T__242 || LA(1) == ID }?=> ( (cell_reference_options)=> cell_reference_options )?
       )?
       ( (return_rows_clause)=> return_rows_clause )?
       ( (reference_model)=> reference_model )*
@@ -16,7 +17,7 @@ model_clause
 
 // Both parts are optional: the rule may match nothing.
 cell_reference_options
-    : ( { LA(2) == T__256 }?=> ( k_ignore | k_keep ) k_nav )?
+    : ( options { backtrack = false; k = 1; } : { LA(2) == T__256 }?=> {} ( k_ignore | k_keep ) k_nav )?
       ( r_unique ( k_dimension | k_single k_reference ) )?
     ;
 

@@ -6,11 +6,7 @@
 model_rules_clause
     : ( k_rules
         ( r_update | k_upsert r_all? )?
-        ( ( (k_automatic)=> k_automatic
-          | { LA(1) == ID && !(strcasecmp((const char*)LT(1)->getText(LT(1))->chars, "SEQUENTIAL")) }?=> k_sequential
-          )
-          r_order
-        )?
+        ( ( k_automatic | k_sequential ) r_order )?
       )?
       ( k_iterate LPAREN NUMBER RPAREN ( k_until LPAREN sql_condition RPAREN )? )?
       LPAREN model_rules_list RPAREN
@@ -39,8 +35,7 @@ cell_assignment_item_list
 // as an expression.
 cell_assignment_item
     : single_column_for_loop
-    | { LA(1) == T__116 || LA(1) == T__142 || LA(1) == T__172 }?=> sql_condition
-    | (sql_condition)=> sql_condition
+    | sql_condition
     | (sql_expression)=> sql_expression
     ;
 
