@@ -15,10 +15,11 @@ single_table_insert
       error_logging_clause?
     ;
 
-// An identifier or WHEN right after the target is always its alias.
+// An identifier or WHEN right after the target is always its alias: the
+// choice looks at that one token only.
 insert_into_clause
     : r_into dml_table_expression_clause
-      ( ( t_alias[T_DECL] )=> t_alias[T_DECL] )?
+      ( options { k = 1; } : ( t_alias[T_DECL] )=> t_alias[T_DECL] )?
       ( LPAREN column_specs RPAREN )?
     ;
 
