@@ -4,7 +4,7 @@
 // nested conditions cost.
 #include <gtest/gtest.h>
 
-#include "condition_support.h"
+#include "conditions_support.h"
 
 namespace {
 

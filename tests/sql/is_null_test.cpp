@@ -3,7 +3,7 @@
 // and which inputs fit neither form.
 #include <gtest/gtest.h>
 
-#include "condition_support.h"
+#include "conditions_support.h"
 
 namespace {
 
