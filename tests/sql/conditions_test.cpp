@@ -4,6 +4,9 @@
 // nested conditions cost.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "conditions_support.h"
 
 namespace {
@@ -432,6 +435,83 @@ INSTANTIATE_TEST_SUITE_P(
         MarkCase{"EQUALS_PATH(ROWNUM, 'p')", {{"ROWNUM", 1, R, R, 0}}}));
 
 // ---------------------------------------------------------------------------
+// The list rules shared with the query clauses
+
+TEST(ListRules, WhereEachListStops)
+{
+    NEED_EXPRESSIONS();
+    struct Case {
+        const char *rule;
+        RuleCall call;
+        const char *text;
+        const char *texts;
+        const char *next;
+    } cases[] = {
+        // A comma is taken only with a whole expression after it.
+        {"sql_expressions", SQL_RULE(sql_expressions), "A, B, )", "A , B", ","},
+        {"expression_list", SQL_RULE(expression_list), "(A, B)", "( A , B )", "<EOF>"},
+        {"expression_list", SQL_RULE(expression_list), "A, B", "A , B", "<EOF>"},
+        // The parenthesised form matches a beginning and wins.
+        {"expression_list", SQL_RULE(expression_list), "(A + B) * C", "( A + B )", "*"},
+        {"grouping_expression_list", SQL_RULE(grouping_expression_list), "(A, B), C", "( A , B ) , C", "<EOF>"},
+        {"grouping_expression_list", SQL_RULE(grouping_expression_list), "A, (B, C)", "A , ( B , C )", "<EOF>"},
+        {"grouping_expression_list", SQL_RULE(grouping_expression_list), "A, B, C", "A , B , C", "<EOF>"},
+        {"grouping_sets_list", SQL_RULE(grouping_sets_list), "(), (A, B), C", "( ) , ( A , B ) , C", "<EOF>"},
+        {"grouping_sets_list", SQL_RULE(grouping_sets_list), "((A)), B", "( ( A ) ) , B", "<EOF>"},
+        {"grouping_sets_list", SQL_RULE(grouping_sets_list), "(A) + 1", "( A )", "+"},
+    };
+    for (const Case &c : cases) {
+        SqlRuleRun r(c.text);
+        Outcome o = describe(r, c.call(r.parser()));
+        EXPECT_EQ(o.errors, 0u) << c.rule << " " << c.text;
+        EXPECT_EQ(o.texts, c.texts) << c.rule << " " << c.text;
+        EXPECT_EQ(o.next, c.next) << c.rule << " " << c.text;
+    }
+}
+
+TEST(ListRules, AListThatCannotBeginIsOneError)
+{
+    NEED_EXPRESSIONS();
+    struct Case {
+        RuleCall call;
+        const char *text;
+    } cases[] = {
+        {SQL_RULE(expression_list), ")"},
+        {SQL_RULE(grouping_sets_list), ")"},
+        // Every comma of a grouping-sets list commits to a further item.
+        {SQL_RULE(grouping_sets_list), "A, )"},
+        {SQL_RULE(column_name), "1"},
+    };
+    for (const Case &c : cases) {
+        SqlRuleRun r(c.text);
+        c.call(r.parser());
+        EXPECT_EQ(r.errorCount(), 1u) << c.text;
+        ASSERT_EQ(r.reports().size(), 1u) << c.text;
+        EXPECT_EQ(r.reports()[0].type, ANTLR3_NO_VIABLE_ALT_EXCEPTION) << c.text;
+    }
+}
+
+TEST(ListRules, ColumnNamesAreMarked)
+{
+    struct Case {
+        const char *text;
+        ANTLR3_UINT32 type, user1;
+    } cases[] = {
+        {"C", ID, T_COLUMN_NAME},
+        {"CASE", T__123, T_COLUMN_NAME},  // a keyword keeps its type
+        {"ROWID", T_RESERVED, T_RESERVED},
+    };
+    for (const Case &c : cases) {
+        SqlRuleRun r(c.text);
+        r.parser()->column_name(r.parser());
+        ASSERT_EQ(r.errorCount(), 0u) << c.text;
+        EXPECT_EQ(r.tokens()[0].type, c.type) << c.text;
+        EXPECT_EQ(r.tokens()[0].user1, c.user1) << c.text;
+        EXPECT_EQ(r.tokens()[0].user2, 0u) << c.text;
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Conditions in statements
 
 TEST(ConditionInStatement, ErrorsAreCounted)
@@ -464,6 +544,17 @@ TEST(ConditionInStatement, ErrorsAreCounted)
             EXPECT_GE(r.errors, 1u) << c.text;
         }
     }
+}
+
+TEST(ConditionInStatement, ExistsIsAUnaryOperatorWord)
+{
+    NEED_QUERIES();
+    vostrel::ParseResult r = vostrel::sql::parse("DELETE FROM T WHERE NOT EXISTS (SELECT 1 FROM U)");
+    ASSERT_EQ(r.errors, 0u);
+    auto exists = std::find_if(r.tokens.begin(), r.tokens.end(), [](const Token &t) { return t.text == "EXISTS"; });
+    ASSERT_NE(exists, r.tokens.end());
+    EXPECT_EQ(exists->type, static_cast<ANTLR3_UINT32>(T_RESERVED));
+    EXPECT_EQ(exists->user1, static_cast<ANTLR3_UINT32>(T_OPERATOR_UNARY));
 }
 
 // ---------------------------------------------------------------------------
