@@ -145,8 +145,7 @@ datetime_expression
       k_at
       ( options { k = 1; backtrack = false; } :
         ( k_local )=> k_local
-      | { LA(1) == ID && !strcasecmp((const char *)LT(1)->getText(LT(1))->chars, "TIME") }?=>
-        k_time k_zone
+      | k_time k_zone
         ( options { k = 1; backtrack = false; } :
           ( quoted_string )=> quoted_string
         | ( k_dbtimezone )=> k_dbtimezone

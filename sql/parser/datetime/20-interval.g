@@ -92,8 +92,7 @@ interval_expression
         ( options { k = 1; backtrack = false; } :
           { LA(1) == LPAREN && LA(2) == NUMBER }?=> LPAREN NUMBER RPAREN
         )?
-      | { LA(1) == ID && !strcasecmp((const char *)LT(1)->getText(LT(1))->chars, "YEAR") }?=>
-        k_year ( LPAREN NUMBER RPAREN )? r_to k_month
+      | k_year ( LPAREN NUMBER RPAREN )? r_to k_month
         ( options { k = 1; backtrack = false; } :
           { LA(1) == LPAREN && LA(2) == NUMBER }?=> LPAREN NUMBER RPAREN
         )?

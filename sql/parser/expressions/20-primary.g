@@ -19,7 +19,7 @@ options { k = 1; }
       | ( k_cluster_set LPAREN )=> data_mining_function
         // An operand in parentheses followed by a method call is the
         // parenthesised operand alone; the call is left to the caller.
-      | {LA(1) != LPAREN}?=> ( object_access_expression )=> object_access_expression
+      | ( { LA(1) != LPAREN }? object_access_expression )=> object_access_expression
       | ( case_expression )=> case_expression
       | ( special_function_expression )=> special_function_expression
       | ( analytic_function )=> analytic_function

@@ -5,14 +5,13 @@
 // plain string; the group before the source is entered only where its
 // first two tokens show it, so TRIM(LEADING) trims a column named LEADING.
 //
-// The empty action keeps the word tests out of the callers' decisions.
+// The empty actions keep the word tests out of the decisions before them.
 special_function_expression
     : {}
       ( options { k = 1; backtrack = false; } :
         ( trim_form )=> trim_form
       | r_set LPAREN sql_expression RPAREN
-      | { LA(1) == ID && !strcasecmp((const char *)LT(1)->getText(LT(1))->chars, "LNNVL") }?=>
-        k_lnnvl LPAREN sql_condition RPAREN
+      | k_lnnvl LPAREN sql_condition RPAREN
       )
     ;
 
@@ -24,6 +23,7 @@ trim_form
         { (LA(1) == QUOTED_STRING && LA(2) == T__147)
           || (LA(1) == ID && (LA(2) == QUOTED_STRING || LA(2) == T__147))
           || LA(1) == T__147 }?=>
+        {}
         ( ( k_leading )=> k_leading
         | ( k_trailing )=> k_trailing
         | ( k_both )=> k_both

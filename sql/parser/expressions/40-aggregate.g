@@ -3,8 +3,12 @@
 // whole; any other call takes the general form: one argument or the star,
 // and an OVER part only where OVER ( is followed by what can open a window,
 // so SUM(x) OVER w leaves OVER w to the caller.
+//
+// The empty actions keep the word tests of the forms out of the decisions
+// before them: the OVER part is chosen by token types alone.
 aggregate_function
-    : ( options { k = 1; } :
+    : {}
+      ( options { k = 1; } :
         ( dense_rank_aggregate )=> dense_rank_aggregate
       | ( percent_rank_aggregate )=> percent_rank_aggregate
       | ( first_last_aggregate )=> first_last_aggregate
@@ -18,7 +22,7 @@ aggregate_function
           // 'ORDER' is T__183, 'PARTITION' T__259.
           { LA(1) == ID && LA(2) == LPAREN
             && (LA(3) == RPAREN || LA(3) == T__183 || LA(3) == T__259) }?=>
-          k_over LPAREN analytic_clause RPAREN
+          {} k_over LPAREN analytic_clause RPAREN
         )?
       )
     ;

@@ -1,8 +1,12 @@
 // An analytic call. The special forms are tried whole, each in its turn;
 // three of them carry an optional OVER part of their own, so they are
 // taken here with or without it. Any other call needs its OVER part.
+//
+// The empty action keeps the word tests of the forms out of the callers'
+// decisions.
 analytic_function
-    : ( options { k = 1; } :
+    : {}
+      ( options { k = 1; } :
         ( dense_rank_analytic )=> dense_rank_analytic
       | ( percent_rank_analytic )=> percent_rank_analytic
       | ( percentile_function )=> percentile_function
@@ -34,27 +38,26 @@ count_analytic_function
       )
       RPAREN
       ( options { k = 1; backtrack = false; } :
-        { LA(1) == ID }?=> k_over LPAREN analytic_clause RPAREN
+        { LA(1) == ID }?=> {} k_over LPAREN analytic_clause RPAREN
       )?
     ;
 
 // PERCENTILE_DISC and PERCENTILE_CONT. The OVER part holds a partition
 // alone, so OVER () and OVER (ORDER BY ...) are left to the caller.
 //
-// The empty action keeps the word test out of the callers' decisions.
+// The empty actions keep the word tests out of the decisions before them:
+// the OVER part is chosen by token types alone.
 percentile_function
     : {}
       ( options { k = 1; backtrack = false; } :
         ( k_percentile_disc )=> k_percentile_disc
-      | { LA(1) == ID
-          && !strcasecmp((const char *)LT(1)->getText(LT(1))->chars, "PERCENTILE_CONT") }?=>
-        k_percentile_cont
+      | k_percentile_cont
       )
       LPAREN sql_expression RPAREN
       k_within r_group LPAREN order_by_clause RPAREN
       ( options { k = 1; backtrack = false; } :
         // 'PARTITION' is T__259.
         { LA(1) == ID && LA(2) == LPAREN && LA(3) == T__259 }?=>
-        k_over LPAREN query_partition_clause RPAREN
+        {} k_over LPAREN query_partition_clause RPAREN
       )?
     ;
