@@ -1,5 +1,6 @@
 # vostrel_front_end(<Name>
-#   HEAD <files...>         grammar header and parser actions
+#   HEAD <files...>         grammar header and parser actions (the shared
+#                           constructor steps of recognizer/ follow them)
 #   LEXER_HEAD <files...>   lexer actions, which must precede every rule
 #   PARSER <dirs...>        parser rule folders, in the grammar's order
 #   LEXER <dir>             lexer rule folder
@@ -10,10 +11,11 @@
 # Within a folder, grammar fragments (.g) and word tables (.words) go in
 # file-name order. Generates the C lexer and parser from it with the pinned
 # vocabulary tokens/<Name>.tokens and builds them into the static library
-# <Name>.
+# <Name>, installed with its two headers.
 function(vostrel_front_end name)
   cmake_parse_arguments(G "" "LEXER;STUBS" "HEAD;LEXER_HEAD;PARSER" ${ARGN})
-  set(fragments ${G_HEAD} ${G_LEXER_HEAD})
+  set(frame "${PROJECT_SOURCE_DIR}/recognizer/parser_frame.g")
+  set(fragments ${G_HEAD} ${frame} ${G_LEXER_HEAD})
   foreach(dir ${G_PARSER} ${G_LEXER})
     file(GLOB found CONFIGURE_DEPENDS ${dir}/*.g ${dir}/*.words)
     list(SORT found)
@@ -40,7 +42,7 @@ function(vostrel_front_end name)
   add_custom_command(
     OUTPUT "${grammar}"
     COMMAND vostrel_join --output ${grammar} --vocabulary ${vocabulary} ${stub_args} ${fragments}
-    DEPENDS vostrel_join ${inputs} "${vocabulary}"
+    DEPENDS vostrel_join ${inputs} "${frame}" "${vocabulary}"
     COMMENT "Joining ${name}.g"
     VERBATIM)
   add_custom_command(
@@ -52,7 +54,12 @@ function(vostrel_front_end name)
     COMMENT "Generating ${name} lexer and parser"
     VERBATIM)
   add_library(${name} STATIC ${generated})
-  target_include_directories(${name} PUBLIC "${gdir}")
+  target_include_directories(${name} PUBLIC
+    $<BUILD_INTERFACE:${gdir}>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/vostrel>)
   target_link_libraries(${name} PUBLIC vostrel_recognizer)
   target_compile_options(${name} PRIVATE -w)
+  install(TARGETS ${name} EXPORT VostrelTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  install(FILES "${gdir}/${name}Lexer.h" "${gdir}/${name}Parser.h"
+          DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vostrel)
 endfunction()

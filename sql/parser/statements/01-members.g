@@ -41,4 +41,22 @@ markName(pOracleSQLParser ctx, pANTLR3_COMMON_TOKEN tok, ANTLR3_UINT32 kind, ANT
     }
 }
 
+/* After a table name an identifier opens a partition extension only
+ * before FOR or when it reads SUBPARTITION; anything else there is the
+ * caller's alias. */
+static ANTLR3_BOOLEAN
+partitionTailAhead(pOracleSQLParser ctx)
+{
+    pANTLR3_COMMON_TOKEN tok;
+    pANTLR3_STRING text;
+
+    if (LA(1) != ID || LA(2) == T__146)
+    {
+        return ANTLR3_TRUE;
+    }
+    tok = LT(1);
+    text = tok->getText(tok);
+    return text != NULL && text->chars != NULL && strcasecmp((const char *)text->chars, "SUBPARTITION") == 0;
+}
+
 }

@@ -1,0 +1,2 @@
+DELETE ONLY (T)
+RETURN;
