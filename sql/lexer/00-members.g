@@ -1,4 +1,10 @@
 
 @lexer::includes {
-#include <stdint.h>
+#include "vostrel_recognizer.h"
+}
+
+@lexer::members {
+
+#include "lexer_glue.h"
+
 }
