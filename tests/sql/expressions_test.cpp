@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Marks, testing::ValuesIn(kMarks));
 // The words that pick a form are compared whatever their letter case.
 TEST(Forms, WordsInAnyCase)
 {
-    NEEDS_EXPRESSIONS();
+    NEEDS_STATEMENTS();
     const char *texts[] = {
         "trim(x)", "Trim(Leading 'a' from x)", "trim(both from x)", "Lnnvl(a = 1)",
         "percentile_disc(0.5) within group (order by s)",
