@@ -121,7 +121,9 @@ vostrelParserInstall(pANTLR3_PARSER parser, pANTLR3_BASE_TREE_ADAPTOR adaptor)
  * enclosing attempt: nested constructs with a late error cost exponential
  * time. A rule entered while speculating is therefore recorded as failed
  * at once, and its success, if it gets that far, overwrites the record on
- * the way out. */
+ * the way out. (The runtime's trie cannot hold the key 0, so nothing at
+ * the first token is ever answered from the memo; error counts after a
+ * recovery there depend on it, so it stays that way.) */
 ANTLR3_BOOLEAN
 vostrelMemoEnter(pANTLR3_PARSER parser, ANTLR3_UINT32 rule)
 {

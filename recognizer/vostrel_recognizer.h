@@ -1,6 +1,9 @@
-/* Recognizer machinery shared by the generated PL/SQL and SQL parsers:
- * error display, tree steps, memoization of speculation. The grammars
- * reach it through parser_glue.h and the constructor hooks below. */
+/* Recognizer machinery shared by the generated PL/SQL and SQL recognizers.
+ * Parsers: error display, tree steps, memoization of speculation, reached
+ * through parser_glue.h and the constructor hooks below. Lexers: the
+ * constructor's input check, the number prediction's rewinds and the
+ * q-quoted strings' look-ahead, reached through lexer_glue.h and the
+ * q-string rules. */
 #ifndef VOSTREL_RECOGNIZER_H
 #define VOSTREL_RECOGNIZER_H
 
@@ -26,6 +29,32 @@ void vostrelMemoLeave(pANTLR3_PARSER parser, ANTLR3_UINT32 rule, ANTLR3_MARKER s
 
 /* The adaptor a speculating rule sees: it makes no roots. */
 extern ANTLR3_TREE_ADAPTOR vostrelSpeculationAdaptor;
+
+/* The runtime lexer over an input, or null when there is no input: the
+ * lexer constructors make theirs through this (lexer_glue.h). */
+pANTLR3_LEXER vostrelLexerNewStream(ANTLR3_UINT32 sizeHint, pANTLR3_INPUT_STREAM input,
+                                    pANTLR3_RECOGNIZER_SHARED_STATE state);
+
+/* REWINDLAST of a number's prediction, which the lexers' only special
+ * states make after each digit at the start of a token: goes back to the
+ * token start only once the character ahead is no digit, the one place
+ * where a predicate needs the token from its start. */
+void vostrelRewindAfterDigits(pANTLR3_INT_STREAM is);
+
+/* True when the input stands at the first character of the token. */
+ANTLR3_BOOLEAN vostrelAtTokenStart(pANTLR3_LEXER lexer);
+
+/* A q-quoted string with a delimiter of the writer's choice compares
+ * characters as written: the first switches the input's upper-cased
+ * look-ahead off and returns the look-ahead in force, which the second
+ * puts back, however the string ended. */
+typedef ANTLR3_UCHAR (*VostrelLookahead)(pANTLR3_INT_STREAM, ANTLR3_INT32);
+VostrelLookahead vostrelLookaheadAsWritten(pANTLR3_INPUT_STREAM input);
+void vostrelLookaheadRestore(pANTLR3_INPUT_STREAM input, VostrelLookahead inForce);
+
+/* Fixes a label token's text, so that asking for it again, once per
+ * character of a q-string's body, builds no new string. */
+void vostrelKeepText(pANTLR3_COMMON_TOKEN token);
 
 #ifdef __cplusplus
 }

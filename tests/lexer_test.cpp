@@ -222,6 +222,41 @@ TEST(LexerSpeed, MegabyteQStringReadsItsDelimiterOnce)
     input->close(input);
 }
 
+// A q-string with its own delimiter switches the input's upper-cased
+// look-ahead off while it runs. One that ends in an error runs to the end of
+// its input; a host that lexes its next text over the same input must still
+// find the look-ahead upper-cased.
+TEST(LexerUpperCase, KeywordsStillLexAfterABrokenQString)
+{
+    std::string text = "q'!abc";
+    std::string next = "begin";
+    pANTLR3_INPUT_STREAM input = antlr3StringStreamNew(
+        reinterpret_cast<pANTLR3_UINT8>(text.data()), ANTLR3_ENC_8BIT, static_cast<ANTLR3_UINT32>(text.size()),
+        reinterpret_cast<pANTLR3_UINT8>(const_cast<char *>("q")));
+    ASSERT_NE(input, nullptr);
+    input->setUcaseLA(input, ANTLR3_TRUE);
+    pOraclePLSQLLexer lexer = OraclePLSQLLexerNew(input);
+    ASSERT_NE(lexer, nullptr);
+    lexer->pLexer->rec->displayRecognitionError = [](pANTLR3_BASE_RECOGNIZER, pANTLR3_UINT8 *) {};
+    pANTLR3_TOKEN_SOURCE source = lexer->pLexer->rec->state->tokSource;
+    pANTLR3_COMMON_TOKEN token = source->nextToken(source);
+    EXPECT_EQ(token->getType(token), static_cast<ANTLR3_UINT32>(ANTLR3_TOKEN_EOF));
+    EXPECT_EQ(lexer->pLexer->rec->state->errorCount, 1u);
+    input->reuse(input, reinterpret_cast<pANTLR3_UINT8>(next.data()), static_cast<ANTLR3_UINT32>(next.size()),
+                 reinterpret_cast<pANTLR3_UINT8>(const_cast<char *>("n")));
+    token = source->nextToken(source);
+    EXPECT_EQ(token->getType(token), static_cast<ANTLR3_UINT32>(T__140));
+    EXPECT_EQ(lexer->pLexer->rec->state->errorCount, 1u);
+    lexer->free(lexer);
+    input->close(input);
+}
+
+TEST(LexerContext, NoInputGivesNoLexer)
+{
+    EXPECT_EQ(OraclePLSQLLexerNew(nullptr), nullptr);
+    EXPECT_EQ(OraclePLSQLLexerNewSSD(nullptr, nullptr), nullptr);
+}
+
 TEST(LexerContext, GrammarFileNameAndSharedStateConstructor)
 {
     const std::string text = "BEGIN";

@@ -5,6 +5,8 @@
 
 @lexer::members {
 
+#include "lexer_glue.h"
+
 /* The character at offset i (from 1) of the token being lexed, whatever
  * the current input position. The 8-bit stream's LA(k) is the character
  * k - 1 places from the current one, backwards too for k < 1. */
@@ -19,9 +21,9 @@ tokenChar(pOraclePLSQLLexer ctx, ANTLR3_MARKER i)
 }
 
 /* True when the digits that start the token are followed by a '.' that
- * does not begin a '..'. The answer is kept for the token's start in the
- * recognizer state's user pointer, as prediction and the rule itself ask
- * again for the same token. */
+ * does not begin a '..'. It reads from the token start wherever the input
+ * stands, and the answer is kept for the token's start in the recognizer
+ * state's user pointer, as prediction asks again at every digit. */
 static ANTLR3_BOOLEAN
 numberDotValid(pOraclePLSQLLexer ctx)
 {
@@ -43,13 +45,5 @@ numberDotValid(pOraclePLSQLLexer ctx)
     state->userp = (void *)(uintptr_t)(key | (valid ? 1 : 0));
     return valid;
 }
-
-/* Number prediction visits a special state for every digit, and the
- * generated state rewinds to the token start and then seeks back; the
- * runtime's forward seek re-reads each character, which made a long number
- * quadratic. numberDotValid reads from the token start by itself, so the
- * prediction states need not move the input at all. */
-#undef REWINDLAST
-#define REWINDLAST() ((void)0)
 
 }

@@ -16,17 +16,17 @@ fragment QS_OTHER_CH
     : ~( '<' | '{' | '[' | '(' | ' ' | '\t' | '\n' | '\r' )
     ;
 
-// Any other character closes itself. The delimiter is kept as a label
-// token; its text is fixed once so the comparisons below do not build a
-// new string for every character of a long body.
+// Any other character closes itself, compared as written even when the
+// host upper-cases the look-ahead; the look-ahead in force comes back
+// however the string ends, or every later lower-case word would lex
+// differently. The delimiter's text is fixed once, so the comparisons do
+// not build a new string for every character of a long body.
 fragment QS_OTHER
-@init {
-    ANTLR3_UCHAR (*savedLA)(struct ANTLR3_INT_STREAM_struct *, ANTLR3_INT32) = INPUT->istream->_LA;
-    INPUT->setUcaseLA(INPUT, ANTLR3_FALSE);
-}
+@declarations { VostrelLookahead lookahead; }
+@init { lookahead = vostrelLookaheadAsWritten(INPUT); }
+@after { vostrelLookaheadRestore(INPUT, lookahead); }
     : QUOTE
-      delimiter=QS_OTHER_CH { $delimiter->setText($delimiter, $delimiter->getText($delimiter)); }
+      delimiter=QS_OTHER_CH { vostrelKeepText($delimiter); }
       ( { LA(1) != $delimiter->getText(delimiter)->chars[0] || LA(2) != '\'' }? => . )*
       ( { LA(1) == $delimiter->getText(delimiter)->chars[0] && LA(2) == '\'' }? => . ) QUOTE
-      { INPUT->istream->_LA = savedLA; }
     ;

@@ -1,4 +1,6 @@
 
-@lexer::includes {
-#include <stdint.h>
+@lexer::members {
+
+#include "lexer_glue.h"
+
 }

@@ -1,0 +1,4 @@
+
+QUOTE : '\'' ;
+
+fragment DOUBLEQUOTED_STRING : '"' ( ~'"' )* '"' ;

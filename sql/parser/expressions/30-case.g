@@ -1,0 +1,18 @@
+// CASE: a WHEN right after CASE starts the simple form only where a whole
+// simple form (an operand named WHEN and at least one branch) parses;
+// otherwise it starts the searched form.
+case_expression
+    : r_case
+      // Only a WHEN leaves both forms open; there the simple form is tried
+      // whole first.
+      ( options { k = 1; } :
+        simple_case_expression
+      | searched_case_expression
+      )
+      else_clause?
+      k_end
+    ;
+
+searched_case_expression
+    : ( k_when sql_condition r_then nested_expression )+
+    ;

@@ -1,0 +1,1 @@
+MERGE INTO T USING U ON (A = 1);

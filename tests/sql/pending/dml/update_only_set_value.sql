@@ -1,0 +1,1 @@
+UPDATE ONLY (T) SET VALUE (X) = :R WHERE A = 1;

@@ -1,0 +1,1 @@
+UPDATE T X SET A = 1, (B, C) = (SELECT B, C FROM U), D = DEFAULT WHERE E = 2;
