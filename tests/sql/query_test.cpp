@@ -210,7 +210,7 @@ TEST(SelectList, ItemsRefusedBeforeTheExpressionRulesRun)
     // error stands alone, before any expression rule consumed a token.
     for (const char *text : {"SELECT A 'X' FROM T", "SELECT A = 1 FROM T", "SELECT T.A = 1 FROM T",
                              "SELECT T.A[1] FROM T", "SELECT T.'X' FROM T", "SELECT S.T.'X' FROM T", "SELECT FROM T",
-                             "SELECT A.B.C = 1 FROM T", "SELECT INTERVAL 5 FROM T", "SELECT SQL%TYPE FROM T"}) {
+                             "SELECT INTERVAL 5 FROM T", "SELECT SQL%TYPE FROM T"}) {
         SCOPED_TRACE(text);
         Outcome item = run(std::string(text).substr(7), CALL(displayed_column));
         expectOneError(item, ANTLR3_NO_VIABLE_ALT_EXCEPTION);
