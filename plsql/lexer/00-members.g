@@ -1,7 +1,6 @@
 
 @lexer::includes {
 #include <stdint.h>
-#include "vostrel_recognizer.h"
 }
 
 @lexer::members {

@@ -1,9 +1,9 @@
 
-// The decimal form is tried from the token's first character only. Its
-// prediction reads over every leading digit and asks at each one; it goes
-// back to the token start just once, after the last digit (lexer_glue.h),
-// so only there is the predicate worth running, and a long number stays
-// linear. In the rule itself the input always stands at the token start.
+// Digits, a point and digits are tried as one number from the token's first
+// character. The prediction asks at every leading digit, but goes back to
+// the token start only after the last one (lexer_glue.h); the test of the
+// position keeps the speculative match to that one place, so that a long
+// number stays linear. The rule itself always begins at the token start.
 // Only upper-case E, D and F: 1e5 is the number 1 followed by a character
 // that starts no token.
 NUMBER

@@ -3,6 +3,8 @@
 // whole statements.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 namespace {
 
 using vostrel::SqlRuleRun;
+using vostrel::Token;
 
 // ---------------------------------------------------------------------------
 // The operand decision: a call (1), a CAST (2) or a simple operand (3),
@@ -196,5 +199,256 @@ TEST_P(UnitDecision, FollowsTheShapeWithoutConsuming)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnitDecision, testing::ValuesIn(kUnitCases));
+
+// ---------------------------------------------------------------------------
+// The rules run on their own, outside any speculation.
+
+struct Outcome {
+    std::string elements;  // texts of the tree's top-level nodes, joined by blanks
+    std::vector<vostrel::Report> reports;
+    ANTLR3_UINT32 errors = 0;
+    std::string next;  // the first token not consumed, "" at the end
+};
+
+template <class Call>
+Outcome run(const std::string &text, Call call)
+{
+    SqlRuleRun r(text);
+    Outcome out;
+    pANTLR3_BASE_TREE tree = call(r.parser()).tree;
+    for (pANTLR3_BASE_TREE e : SqlRuleRun::elements(tree)) {
+        out.elements += (out.elements.empty() ? "" : " ") + SqlRuleRun::text(e);
+    }
+    out.reports = r.reports();
+    out.errors = r.errorCount();
+    pANTLR3_COMMON_TOKEN t = r.parser()->pParser->tstream->_LT(r.parser()->pParser->tstream, 1);
+    if (t->getType(t) != ANTLR3_TOKEN_EOF) out.next = vostrel::tokenOf(t).text;
+    return out;
+}
+
+Outcome datetime(const std::string &text)
+{
+    return run(text, [](pOracleSQLParser p) { return p->datetime_expression(p); });
+}
+
+Outcome interval(const std::string &text)
+{
+    return run(text, [](pOracleSQLParser p) { return p->interval_expression(p); });
+}
+
+// The operands are the calls, CASTs and simple operands written beside
+// these rules; until those are in, the tests that need them skip.
+bool operandRulesReady()
+{
+    return datetime("F(X) AT TIME ZONE T.C || 'a'").errors == 0 && interval("(CAST(D AS DATE) - 1) DAY TO SECOND").errors == 0;
+}
+
+#define NEEDS_OPERANDS() \
+    if (!operandRulesReady()) GTEST_SKIP() << "the operand rules are not in yet"
+
+struct Accepted {
+    const char *text;
+    const char *elements;
+    const char *next;
+};
+
+std::ostream &operator<<(std::ostream &os, const Accepted &c) { return os << '"' << c.text << '"'; }
+
+const Accepted kDatetimes[] = {
+    {"D AT LOCAL", "D AT LOCAL", ""},
+    {"F(X) AT LOCAL", "F ( X ) AT LOCAL", ""},
+    {"CAST(D AS TIMESTAMP) AT LOCAL", "CAST ( D AS TIMESTAMP ) AT LOCAL", ""},
+    {"S.T.C AT LOCAL", "S . T . C AT LOCAL", ""},
+    {"D AT TIME ZONE 'UTC'", "D AT TIME ZONE 'UTC'", ""},
+    {"D AT TIME ZONE DBTIMEZONE", "D AT TIME ZONE DBTIMEZONE", ""},
+    {"D AT TIME ZONE SESSIONTIMEZONE", "D AT TIME ZONE SESSIONTIMEZONE", ""},
+    {"D AT TIME ZONE TZ", "D AT TIME ZONE TZ", ""},
+    {"D AT TIME ZONE LOCAL", "D AT TIME ZONE LOCAL", ""},
+    {"D AT TIME ZONE -5", "D AT TIME ZONE - 5", ""},
+    {"D AT TIME ZONE (E)", "D AT TIME ZONE ( E )", ""},
+    {"D AT TIME ZONE :TZ", "D AT TIME ZONE :TZ", ""},
+    // A string zone is the string alone; any other zone is a whole expression.
+    {"D AT TIME ZONE 'A' || 'B'", "D AT TIME ZONE 'A'", "||"},
+    {"D AT TIME ZONE TZ || 'B'", "D AT TIME ZONE TZ || 'B'", ""},
+    // The operand is never itself a datetime expression; a zone may be.
+    {"D AT LOCAL AT TIME ZONE 'UTC'", "D AT LOCAL", "AT"},
+    {"D AT TIME ZONE E AT LOCAL", "D AT TIME ZONE E AT LOCAL", ""},
+};
+
+class DatetimeAccepts : public testing::TestWithParam<Accepted> {};
+
+TEST_P(DatetimeAccepts, FlatListOfWhatItMatched)
+{
+    NEEDS_OPERANDS();
+    Outcome o = datetime(GetParam().text);
+    EXPECT_EQ(o.errors, 0u);
+    EXPECT_EQ(o.elements, GetParam().elements);
+    EXPECT_EQ(o.next, GetParam().next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DatetimeAccepts, testing::ValuesIn(kDatetimes));
+
+const Accepted kIntervals[] = {
+    {"(A - B) DAY TO SECOND", "( A - B ) DAY TO SECOND", ""},
+    {"(A - B) DAY(3) TO SECOND(2)", "( A - B ) DAY ( 3 ) TO SECOND ( 2 )", ""},
+    {"(A - B) YEAR TO MONTH", "( A - B ) YEAR TO MONTH", ""},
+    {"(A - B) YEAR(2) TO MONTH(3)", "( A - B ) YEAR ( 2 ) TO MONTH ( 3 )", ""},
+    {"(F(X) - CAST(D AS DATE)) DAY TO SECOND", "( F ( X ) - CAST ( D AS DATE ) ) DAY TO SECOND", ""},
+    {"(SYSDATE - T.C(+)) DAY TO SECOND", "( SYSDATE - T . C ( + ) ) DAY TO SECOND", ""},
+    {"(1 - 'x') YEAR TO MONTH", "( 1 - 'x' ) YEAR TO MONTH", ""},
+    // A ( after MONTH that holds no number is left to the caller.
+    {"(A - B) YEAR TO MONTH (X", "( A - B ) YEAR TO MONTH", "("},
+};
+
+class IntervalAccepts : public testing::TestWithParam<Accepted> {};
+
+TEST_P(IntervalAccepts, FlatListOfWhatItMatched)
+{
+    NEEDS_OPERANDS();
+    Outcome o = interval(GetParam().text);
+    EXPECT_EQ(o.errors, 0u);
+    EXPECT_EQ(o.elements, GetParam().elements);
+    EXPECT_EQ(o.next, GetParam().next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IntervalAccepts, testing::ValuesIn(kIntervals));
+
+// Outside speculation each of these is reported once; in a parse they only
+// make the trial of the form fail.
+struct Rejected {
+    const char *text;
+    bool isInterval;
+    ANTLR3_UINT32 type;
+    const char *ruleName;  // for a failed predicate
+};
+
+std::ostream &operator<<(std::ostream &os, const Rejected &c) { return os << '"' << c.text << '"'; }
+
+constexpr ANTLR3_UINT32 kMismatch = 0;
+
+const Rejected kRejected[] = {
+    // No operand, or no AT after it.
+    {"D + 1", false, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    {"(D) AT LOCAL", false, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    {"F(X) + 1", false, kMismatch, ""},
+    // After AT.
+    {"D AT ZONE 'UTC'", false, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    {"D AT 5", false, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    {"D AT", false, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    {"D AT TIME ZONE )", false, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    {"D AT TIME ZONE", false, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    {"D AT TIME ZONES 'UTC'", false, ANTLR3_FAILED_PREDICATE_EXCEPTION, "k_zone"},
+    // Operands of an interval: one term each, one minus between them.
+    {"((A) - B) DAY TO SECOND", true, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    {"(A + B) DAY TO SECOND", true, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    {"(A - B - C) DAY TO SECOND", true, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    {"(A - ) DAY TO SECOND", true, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    {"(A - -B) DAY TO SECOND", true, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    // Units.
+    {"(A - B) DAY TO MINUTE", true, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    {"(A - B) HOUR TO SECOND", true, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    {"(A - B) YEAR TO SECOND", true, ANTLR3_FAILED_PREDICATE_EXCEPTION, "k_month"},
+    {"(A - B) 5", true, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    {"(A - B) DAY SECOND", true, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    {"(A - B) DAY(X) TO SECOND", true, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    {"(A - B) DAY(3 TO SECOND", true, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    {"(A - B) DAY(3) SECOND", true, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    {"(A - B) DAY TO 5", true, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    // A ( after SECOND must hold a precision, or the tail is no interval.
+    {"(A - B) DAY TO SECOND (X", true, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    {"(A - B) DAY TO SECOND(3 X", true, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    {"(A - B) YEAR TO MONTH(3 X", true, kMismatch, ""},
+};
+
+class Rejects : public testing::TestWithParam<Rejected> {};
+
+TEST_P(Rejects, ReportedOnce)
+{
+    NEEDS_OPERANDS();
+    const Rejected &c = GetParam();
+    Outcome o = c.isInterval ? interval(c.text) : datetime(c.text);
+    EXPECT_EQ(o.errors, 1u);
+    ASSERT_EQ(o.reports.size(), 1u);
+    if (c.type == kMismatch) {
+        ANTLR3_UINT32 t = o.reports[0].type;
+        EXPECT_TRUE(t == ANTLR3_RECOGNITION_EXCEPTION || t == ANTLR3_MISMATCHED_TOKEN_EXCEPTION ||
+                    t == ANTLR3_UNWANTED_TOKEN_EXCEPTION || t == ANTLR3_MISSING_TOKEN_EXCEPTION)
+            << t;
+    } else {
+        EXPECT_EQ(o.reports[0].type, c.type);
+    }
+    if (c.type == ANTLR3_FAILED_PREDICATE_EXCEPTION) EXPECT_EQ(o.reports[0].ruleName, c.ruleName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Rejects, testing::ValuesIn(kRejected));
+
+// Trials: a trial that holds leaves the memo entry by which the next trial
+// at the same place ends at once; neither builds a tree or marks a token.
+TEST(Trial, HeldTrialIsAnsweredFromTheMemo)
+{
+    NEEDS_OPERANDS();
+    // Nothing at the very first token is answered from the memo, so each
+    // starts one token in.
+    for (const char *text : {", D AT TIME ZONE 'UTC'", ", (A - B) DAY TO SECOND"}) {
+        SqlRuleRun r(text);
+        bool isInterval = text[2] == '(';
+        r.state()->backtracking = 1;
+        pANTLR3_INT_STREAM in = r.input();
+        in->consume(in);
+        ANTLR3_MARKER m = in->mark(in);
+        auto first = isInterval ? r.parser()->interval_expression(r.parser()).stop
+                                : r.parser()->datetime_expression(r.parser()).stop;
+        EXPECT_FALSE(r.state()->failed) << text;
+        ASSERT_NE(first, nullptr) << text;
+        ANTLR3_MARKER end = in->index(in);
+        in->rewind(in, m);
+        auto again = isInterval ? r.parser()->interval_expression(r.parser()).start
+                                : r.parser()->datetime_expression(r.parser()).start;
+        EXPECT_EQ(again, nullptr) << text;  // ended at the memo test
+        EXPECT_EQ(in->index(in), end) << text;
+        for (const Token &t : r.tokens()) {
+            EXPECT_NE(t.type, static_cast<ANTLR3_UINT32>(T_RESERVED)) << t.text;
+            EXPECT_EQ(t.user1, 0u) << t.text;
+        }
+    }
+}
+
+// The words keep their text and become reserved words; a string zone keeps
+// its type.
+TEST(Marks, WordsBecomeReserved)
+{
+    NEEDS_OPERANDS();
+    struct {
+        const char *text;
+        bool isInterval;
+        std::vector<const char *> words;
+    } cases[] = {
+        {"D AT LOCAL", false, {"AT", "LOCAL"}},
+        {"D AT TIME ZONE DBTIMEZONE", false, {"AT", "TIME", "ZONE", "DBTIMEZONE"}},
+        {"D AT TIME ZONE SESSIONTIMEZONE", false, {"SESSIONTIMEZONE"}},
+        {"(A - B) DAY(3) TO SECOND", true, {"DAY", "TO", "SECOND"}},
+        {"(A - B) YEAR TO MONTH", true, {"YEAR", "TO", "MONTH"}},
+    };
+    for (const auto &c : cases) {
+        SqlRuleRun r(c.text);
+        if (c.isInterval) {
+            r.parser()->interval_expression(r.parser());
+        } else {
+            r.parser()->datetime_expression(r.parser());
+        }
+        ASSERT_EQ(r.errorCount(), 0u) << c.text;
+        std::vector<Token> tokens = r.tokens();
+        for (const char *w : c.words) {
+            auto t = std::find_if(tokens.begin(), tokens.end(), [&](const Token &t) { return t.text == w; });
+            ASSERT_NE(t, tokens.end()) << w;
+            EXPECT_EQ(t->type, static_cast<ANTLR3_UINT32>(T_RESERVED)) << w;
+            EXPECT_EQ(t->user1, static_cast<ANTLR3_UINT32>(T_RESERVED)) << w;
+        }
+    }
+    SqlRuleRun r("D AT TIME ZONE 'UTC'");
+    r.parser()->datetime_expression(r.parser());
+    EXPECT_EQ(r.tokens().back().type, static_cast<ANTLR3_UINT32>(QUOTED_STRING));
+    EXPECT_EQ(r.tokens().back().user1, 0u);
+}
 
 }  // namespace

@@ -3,8 +3,10 @@
 // otherwise it starts the searched form.
 case_expression
     : r_case
+      // Only a WHEN leaves both forms open; there the simple form is tried
+      // whole first.
       ( options { k = 1; } :
-        ( simple_case_expression )=> simple_case_expression
+        simple_case_expression
       | searched_case_expression
       )
       else_clause?

@@ -1,0 +1,1 @@
+DELETE FROM T WHERE A <> B OR A < > B OR A ^ = B OR A >= B OR A > = B OR A < = B OR A != B;

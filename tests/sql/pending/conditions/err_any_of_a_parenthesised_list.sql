@@ -1,0 +1,1 @@
+DELETE FROM T WHERE A = ANY ((1, 2));

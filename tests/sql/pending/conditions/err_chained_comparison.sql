@@ -1,0 +1,1 @@
+DELETE FROM T WHERE A = 1 = 2;

@@ -1,0 +1,1 @@
+DELETE FROM T WHERE A IN (1) AND B NOT IN C AND (A, B) IN ((1, 2), (3, 4)) AND A IN ((1, 2, 3));

@@ -1,0 +1,1 @@
+DELETE FROM T WHERE NOT ((X = 1 AND Y = 2));

@@ -1,0 +1,1 @@
+DELETE FROM T WHERE X = 1 OR Y = 2 OR Z = 3;

@@ -1,0 +1,1 @@
+SELECT X AT TIME ZONE '+01' || ':00' FROM T;

@@ -1,0 +1,1 @@
+SELECT (A - B - C) DAY TO SECOND FROM T;

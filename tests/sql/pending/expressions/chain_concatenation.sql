@@ -1,0 +1,1 @@
+SELECT A || B, A | | B, A |/* between */| B FROM T;

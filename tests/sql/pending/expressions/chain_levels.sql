@@ -1,0 +1,1 @@
+SELECT A * B / C || D + E - F FROM T;

@@ -1,0 +1,1 @@
+SELECT A - -B, A * -B, A / +B FROM T;

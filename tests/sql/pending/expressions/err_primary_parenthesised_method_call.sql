@@ -1,0 +1,1 @@
+SELECT (X).M() FROM T;

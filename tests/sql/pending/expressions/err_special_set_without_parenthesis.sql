@@ -1,0 +1,1 @@
+SELECT SET X FROM T;

@@ -1,0 +1,1 @@
+SELECT F(X), F(DISTINCT X), F(*), F(), F(X, Y) FROM T;

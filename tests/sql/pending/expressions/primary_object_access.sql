@@ -1,0 +1,1 @@
+SELECT PKG.F(X), A.B.F(X), F(X).G() FROM T;

@@ -1,0 +1,1 @@
+SELECT (A - B), ((SELECT 1 FROM DUAL)) FROM T;

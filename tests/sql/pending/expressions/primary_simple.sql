@@ -1,0 +1,1 @@
+SELECT X, T.C, NULL, TRUE, 1, 'S', DATE '2001-01-01', :B FROM T;
