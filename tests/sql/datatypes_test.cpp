@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Cast, MultisetOfASubquery)
 {
-    NEEDS(Needs::Columns, Needs::Subquery);
+    NEEDS(Needs::Columns, Needs::Query);
     Outcome o = run("CAST(MULTISET(SELECT A FROM T) AS NUMBERS_T)", RULE(cast_function));
     EXPECT_EQ(o.errors, 0u);
     EXPECT_TRUE(o.atEnd);

@@ -264,7 +264,7 @@ TEST(SimpleOperands, QuotedStringsOfEitherKind)
 
 TEST(SimpleOperands, NameNeedsAFollowerThatCanEndAnOperand)
 {
-    NEEDS(Needs::Columns);
+    NEEDS(Needs::Columns, Needs::Query);
     // Checked on the token after the name, before the column is parsed: a
     // string, a number or a bracket cannot follow a column.
     for (const char *text : {"A 'X'", "A 5", "TIMESTAMP 5", "CASE 5"}) {
@@ -293,7 +293,7 @@ TEST(SimpleOperands, DateLiteralTakesOnlyAString)
 
 TEST(SimpleOperands, CommonOperandsAreChosenWithoutSpeculating)
 {
-    NEEDS(Needs::Columns);
+    NEEDS(Needs::Columns, Needs::Query);
     // Numbers, strings and booleans need no trial parse; a column one trial
     // of the column reference before it is read, not one per token that
     // could follow it.

@@ -80,9 +80,10 @@ inline bool isMismatch(const Report &r)
 }
 
 // Rules of other parts of the grammar that the rules under test reach:
-// column names, ORDER BY, PARTITION BY, expression lists and subqueries.
-// A test whose input needs one that is not written yet waits for it.
-enum class Needs { Columns, OrderBy, Partition, ExpressionList, Subquery };
+// column names, ORDER BY, PARTITION BY, expression lists and queries (a
+// query also tells a column reference where it can end). A test whose
+// input needs one that is not written yet waits for it.
+enum class Needs { Columns, OrderBy, Partition, ExpressionList, Query };
 
 inline bool written(Needs n)
 {
@@ -96,7 +97,7 @@ inline bool written(Needs n)
     case Needs::Partition:
         return clean("PARTITION BY 1", [](pOracleSQLParser p) { return p->query_partition_clause(p); });
     case Needs::ExpressionList: return clean("1, 2", [](pOracleSQLParser p) { return p->expression_list(p); });
-    case Needs::Subquery: return clean("(SELECT 1 FROM T)", [](pOracleSQLParser p) { return p->subquery(p); });
+    case Needs::Query: return clean("(SELECT 1 FROM T)", [](pOracleSQLParser p) { return p->subquery(p); });
     }
     return false;
 }
