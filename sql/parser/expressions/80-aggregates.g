@@ -43,9 +43,11 @@ first_last_aggregate
     : aggregate_function_name LPAREN
       ( ASTERISK | ( r_distinct | r_unique | r_all )? sql_expression )
       RPAREN k_keep LPAREN k_dense_rank ( k_first | k_last ) order_by_clause RPAREN
-      // a word, then ( and ), ORDER or PARTITION
-      ( { LA(2) == LPAREN && (LA(3) == RPAREN || LA(3) == T__183 || LA(3) == T__259) }?=>
-        k_over LPAREN analytic_clause RPAREN
+      // 'ORDER' is T__183, 'PARTITION' T__259; the empty action keeps the
+      // word test of OVER out of the choice.
+      ( { LA(1) == ID && LA(2) == LPAREN
+          && (LA(3) == RPAREN || LA(3) == T__183 || LA(3) == T__259) }?=>
+        {} k_over LPAREN analytic_clause RPAREN
       )?
     ;
 
@@ -54,6 +56,8 @@ first_last_aggregate
 listagg_function
     : k_listagg LPAREN sql_expression ( COMMA quoted_string )? RPAREN
       k_within r_group LPAREN order_by_clause RPAREN
-      // a word, then ( and PARTITION
-      ( { LA(2) == LPAREN && LA(3) == T__259 }?=> k_over LPAREN query_partition_clause RPAREN )?
+      // 'PARTITION' is T__259.
+      ( { LA(1) == ID && LA(2) == LPAREN && LA(3) == T__259 }?=>
+        {} k_over LPAREN query_partition_clause RPAREN
+      )?
     ;

@@ -1,0 +1,1 @@
+SELECT T.A.B.F(1, 2) FROM T;

@@ -1,0 +1,1 @@
+SELECT F() FROM T;

@@ -1,0 +1,1 @@
+SELECT A.B.C.D(X) FROM T;

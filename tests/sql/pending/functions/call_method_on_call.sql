@@ -1,0 +1,1 @@
+SELECT F(X).G(Y) FROM T;

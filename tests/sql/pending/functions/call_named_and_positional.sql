@@ -1,0 +1,1 @@
+SELECT PKG.F(A => 1, 2) FROM T;

@@ -1,0 +1,1 @@
+SELECT F(G(1), (2), -X) FROM T;

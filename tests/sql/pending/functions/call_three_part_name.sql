@@ -1,0 +1,1 @@
+SELECT S.P.F(X, Y) FROM T;

@@ -1,0 +1,1 @@
+SELECT CASE A + 1 WHEN B * 2 THEN C || 'X' END FROM T;

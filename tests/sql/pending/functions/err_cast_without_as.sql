@@ -1,0 +1,1 @@
+SELECT CAST(X) FROM T;

@@ -1,0 +1,1 @@
+SELECT F(COUNT => 1) FROM T;
