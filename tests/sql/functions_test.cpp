@@ -250,6 +250,17 @@ TEST(SimpleOperands, ImplicitCursorAttributes)
     expectRefused(Refusal{"SQL%CHARSET", ANTLR3_NO_VIABLE_ALT_EXCEPTION}, RULE(simple_expression));
 }
 
+TEST(SimpleOperands, ModelCellReference)
+{
+    NEEDS(Needs::Columns, Needs::Cells);
+    expectAccepted(Case{"M[1, 2]", "M [ 1 , 2 ]", {}}, RULE(simple_expression));
+    // A bracket after a name is a cell reference or nothing: the column is
+    // never tried, so a malformed reference is refused by the choice.
+    for (const char *text : {"M[", "M[1", "M[]"}) {
+        expectRefused(Refusal{text, ANTLR3_NO_VIABLE_ALT_EXCEPTION}, RULE(simple_expression));
+    }
+}
+
 TEST(SimpleOperands, BindVariableAsColonAndNumber)
 {
     expectAccepted(Case{": 1", ": 1", {{":", COLON, T_BINDVAR_NAME, 0}, {"1", NUMBER, T_BINDVAR_NAME, 0}}},

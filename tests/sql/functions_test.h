@@ -80,10 +80,11 @@ inline bool isMismatch(const Report &r)
 }
 
 // Rules of other parts of the grammar that the rules under test reach:
-// column names, ORDER BY, PARTITION BY, expression lists and queries (a
-// query also tells a column reference where it can end). A test whose
-// input needs one that is not written yet waits for it.
-enum class Needs { Columns, OrderBy, Partition, ExpressionList, Query };
+// column names, ORDER BY, PARTITION BY, expression lists, queries (a
+// query also tells a column reference where it can end) and MODEL cell
+// references. A test whose input needs one that is not written yet waits
+// for it.
+enum class Needs { Columns, OrderBy, Partition, ExpressionList, Query, Cells };
 
 inline bool written(Needs n)
 {
@@ -98,6 +99,7 @@ inline bool written(Needs n)
         return clean("PARTITION BY 1", [](pOracleSQLParser p) { return p->query_partition_clause(p); });
     case Needs::ExpressionList: return clean("1, 2", [](pOracleSQLParser p) { return p->expression_list(p); });
     case Needs::Query: return clean("(SELECT 1 FROM T)", [](pOracleSQLParser p) { return p->subquery(p); });
+    case Needs::Cells: return clean("M[1]", [](pOracleSQLParser p) { return p->cell_assignment(p); });
     }
     return false;
 }
