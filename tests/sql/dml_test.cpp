@@ -319,18 +319,21 @@ TEST(Insert, Errors)
     struct Case {
         const char *text;
         ANTLR3_UINT32 type;
+        ANTLR3_UINT32 errors = 1;
     } cases[] = {
         {"INSERT T VALUES (DEFAULT)", ANTLR3_NO_VIABLE_ALT_EXCEPTION},          // neither INTO nor a multi-table word
         {"INSERT INTO T 5", ANTLR3_NO_VIABLE_ALT_EXCEPTION},                    // no source
         {"INSERT INTO T VALUES ( )", ANTLR3_NO_VIABLE_ALT_EXCEPTION},           // empty list
         {"INSERT INTO T VALUES (DEFAULT, )", ANTLR3_NO_VIABLE_ALT_EXCEPTION},   // trailing comma
         {"INSERT ALL ( SELECT A FROM U )", ANTLR3_NO_VIABLE_ALT_EXCEPTION},     // ALL without INTO or WHEN
-        {"INSERT FIRST INTO T VALUES (DEFAULT)", ANTLR3_EARLY_EXIT_EXCEPTION},  // no WHEN branch
+        // No WHEN branch; recovery stops at the parenthesis, where the
+        // source query finds no query and reports that too.
+        {"INSERT FIRST INTO T VALUES (DEFAULT)", ANTLR3_EARLY_EXIT_EXCEPTION, 2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         Outcome r = run(c.text);
-        EXPECT_EQ(r.errors, 1u);
+        EXPECT_EQ(r.errors, c.errors);
         expectFirstReport(r, c.type);
     }
     Outcome noComma = run("INSERT INTO T VALUES (DEFAULT DEFAULT)");

@@ -12,6 +12,9 @@ extern pANTLR3_UINT8 OracleSQLTokenNames[283];
 
 #include "parser_glue.h"
 
+/* Look-ahead tests of the query and FROM rules. */
+#include "query_lookahead.h"
+
 /* The generator names its table after the parser; callers know it by the
  * grammar's name. Both names are the one array. */
 extern pANTLR3_UINT8 OracleSQLTokenNames[283] __attribute__((alias("OracleSQLParserTokenNames")));

@@ -1,0 +1,40 @@
+// The SELECT statement and its query block. Every optional clause after
+// the FROM list is taken only when the whole clause parses: one that does
+// not is left, first token and all, to whoever called the statement.
+// The INTO list is parsed and its names marked, but stays out of the tree,
+// as does a WITH clause in front of a parenthesised query.
+
+select_statement
+    : subquery_factoring_clause?
+      ( r_select ( r_distinct | r_unique | r_union | r_all )? select_list
+        ( r_into data_item ( COMMA data_item )* )?
+        r_from table_reference_list
+        ( (where_clause)=> where_clause )?
+        ( (hierarchical_query_clause)=> hierarchical_query_clause )?
+        ( (group_by_clause)=> group_by_clause )?
+        ( (k_model ( k_main | k_partition | k_dimension ))=> model_clause )?
+        ( (union_clause)=> union_clause )*
+        ( (for_update_clause)=> fu1=for_update_clause )?
+        ( (order_by_clause)=> order_by_clause )?
+        ( (for_update_clause)=> fu2=for_update_clause )?
+          -> ^(T_SELECT subquery_factoring_clause? r_select r_distinct? r_unique? r_union? r_all?
+                select_list ^(T_FROM r_from table_reference_list) where_clause?
+                hierarchical_query_clause? group_by_clause? model_clause? union_clause*
+                $fu1? order_by_clause? $fu2?)
+      | subquery
+          -> ^(T_SUBQUERY subquery)
+      )
+    ;
+
+// Reached only through the parser context: the clauses are taken on their
+// first word, so a malformed one is an error here.
+query_block
+    : r_select ( r_distinct | r_unique | r_all )? select_list
+      r_from table_reference_list
+      where_clause? hierarchical_query_clause? group_by_clause?
+      ( (k_model ( k_main | k_partition | k_dimension ))=> model_clause )?
+    ;
+
+where_clause
+    : r_where sql_condition -> ^(T_WHERE r_where sql_condition)
+    ;

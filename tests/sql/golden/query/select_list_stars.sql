@@ -1,0 +1,1 @@
+SELECT *, T.*, S.T.* X, CUBE.* AS Y FROM S.T T

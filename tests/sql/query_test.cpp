@@ -1,0 +1,490 @@
+// The query structure: SELECT statements and subqueries, set operators,
+// the select list, WITH, literal lists, ORDER BY and FOR UPDATE, CONNECT BY
+// and GROUP BY, PIVOT and UNPIVOT, and MODEL. Trees are written as
+// s-expressions (query_support.h); whole statements' listings are the
+// goldens under golden/query.
+#include "query_support.h"
+
+namespace {
+
+using namespace query_support;
+
+const std::string kStarFrom = "(T_COLUMN_LIST (T_SELECT_COLUMN *))";
+
+// SELECT * FROM <table> as select_statement builds it.
+std::string selectStar(const std::string &table) { return "(T_SELECT SELECT " + kStarFrom + " (T_FROM FROM " + table + "))"; }
+
+struct Case {
+    const char *text;
+    std::string tree;
+    const char *next;  // the first token left unread ("" at the end)
+};
+
+void expectCases(const RuleCall &call, std::initializer_list<Case> cases)
+{
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        Outcome r = run(c.text, call);
+        EXPECT_EQ(r.errors, 0u);
+        EXPECT_EQ(r.tree, c.tree);
+        EXPECT_EQ(r.next, c.next);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// SELECT statement and query block
+
+TEST(SelectStatement, Forms)
+{
+    expectCases(CALL(select_statement),
+                {
+                    {"SELECT * FROM T", selectStar("T"), ""},
+                    {"SELECT DISTINCT * FROM T", "(T_SELECT SELECT DISTINCT " + kStarFrom + " (T_FROM FROM T))", ""},
+                    {"SELECT UNIQUE * FROM T", "(T_SELECT SELECT UNIQUE " + kStarFrom + " (T_FROM FROM T))", ""},
+                    {"SELECT ALL * FROM T", "(T_SELECT SELECT ALL " + kStarFrom + " (T_FROM FROM T))", ""},
+                    // UNION stands where DISTINCT would.
+                    {"SELECT UNION * FROM T", "(T_SELECT SELECT UNION " + kStarFrom + " (T_FROM FROM T))", ""},
+                    // The INTO list is parsed but not in the tree.
+                    {"SELECT * INTO X, :Y FROM T", selectStar("T"), ""},
+                    {"WITH Q AS (SELECT * FROM T) SELECT * FROM Q",
+                     "(T_SELECT (T_WITH WITH Q AS ( " + selectStar("T") + " )) SELECT " + kStarFrom + " (T_FROM FROM Q))", ""},
+                    // Before a parenthesis the WITH clause is parsed but left out.
+                    {"WITH Q AS (SELECT * FROM T) (SELECT * FROM Q)", "(T_SUBQUERY ( " + selectStar("Q") + " ))", ""},
+                    {"(SELECT * FROM T)", "(T_SUBQUERY ( " + selectStar("T") + " ))", ""},
+                    {"((SELECT * FROM T))", "(T_SUBQUERY ( (T_SUBQUERY ( " + selectStar("T") + " )) ))", ""},
+                    {"SELECT * FROM T FOR UPDATE NOWAIT",
+                     "(T_SELECT SELECT " + kStarFrom + " (T_FROM FROM T) (T_FOR_UPDATE_CLAUSE FOR UPDATE NOWAIT))", ""},
+                });
+    Outcome into = run("SELECT * INTO X, :Y FROM T", CALL(select_statement));
+    expectMark(into, "INTO", kWord);
+    expectMark(into, "X", kUnknown);
+    expectMark(into, ":Y", Mark{BINDVAR, T_BINDVAR_NAME, 0});
+    Outcome with = run("WITH Q AS (SELECT * FROM T) (SELECT * FROM Q)", CALL(select_statement));
+    expectMark(with, "Q", kAliasDecl);
+}
+
+TEST(SelectStatement, SetOperatorsNestToTheRight)
+{
+    expectCases(CALL(select_statement),
+                {
+                    {"SELECT * FROM T UNION SELECT * FROM U",
+                     "(T_SELECT SELECT " + kStarFrom + " (T_FROM FROM T) (T_UNION UNION " + selectStar("U") + "))", ""},
+                    // The second operand takes the operator after it.
+                    {"SELECT * FROM T UNION ALL SELECT * FROM U MINUS SELECT * FROM V INTERSECT SELECT * FROM W",
+                     "(T_SELECT SELECT " + kStarFrom + " (T_FROM FROM T) (T_UNION UNION ALL (T_SELECT SELECT " + kStarFrom +
+                         " (T_FROM FROM U) (T_UNION MINUS (T_SELECT SELECT " + kStarFrom +
+                         " (T_FROM FROM V) (T_UNION INTERSECT " + selectStar("W") + "))))))",
+                     ""},
+                    // A FOR UPDATE after the last operand belongs to it.
+                    {"SELECT * FROM T UNION SELECT * FROM U FOR UPDATE",
+                     "(T_SELECT SELECT " + kStarFrom + " (T_FROM FROM T) (T_UNION UNION (T_SELECT SELECT " + kStarFrom +
+                         " (T_FROM FROM U) (T_FOR_UPDATE_CLAUSE FOR UPDATE))))",
+                     ""},
+                });
+}
+
+TEST(SelectStatement, AClauseThatDoesNotParseIsLeftToTheCaller)
+{
+    for (const char *clause : {"WHERE", "CONNECT BY", "START WITH", "GROUP BY", "HAVING", "UNION",
+                               "INTERSECT 5", "MINUS", "FOR UPDATE OF", "ORDER BY", "FOR", "ORDER"}) {
+        std::string text = std::string("SELECT * FROM T ") + clause;
+        SCOPED_TRACE(text);
+        Outcome rule = run(text, CALL(select_statement));
+        EXPECT_EQ(rule.errors, 0u);
+        EXPECT_EQ(rule.tree, selectStar("T"));
+        EXPECT_EQ(rule.next, text.substr(16, text.find(' ', 16) - 16));
+        // The statement reports it once, as the token after the statement.
+        Outcome statement = run(text);
+        expectOneError(statement, ANTLR3_MISMATCHED_SET_EXCEPTION);
+    }
+    // MODEL before another word is no MODEL clause; before MAIN, PARTITION
+    // or DIMENSION it is one, malformed or not.
+    Outcome model = run("SELECT * FROM T MODEL RETURN UPDATED ROWS", CALL(select_statement));
+    EXPECT_EQ(model.errors, 0u);
+    EXPECT_EQ(model.next, "MODEL");
+    Outcome main = run("SELECT * FROM T MODEL MAIN", CALL(select_statement));
+    ASSERT_FALSE(main.reports.empty());
+    EXPECT_TRUE(isMismatch(main.reports[0]));
+}
+
+TEST(SelectStatement, Errors)
+{
+    // Neither SELECT nor a parenthesis after the WITH clause.
+    expectOneError(run("WITH Q AS (SELECT * FROM T) DELETE FROM T"), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+    Outcome noFrom = run("SELECT * T", CALL(select_statement));
+    ASSERT_FALSE(noFrom.reports.empty());
+    EXPECT_TRUE(isMismatch(noFrom.reports[0]));
+}
+
+TEST(QueryBlock, ClausesTakenOnTheirFirstWord)
+{
+    expectCases(CALL(query_block), {
+                                       {"SELECT * FROM T", "SELECT " + kStarFrom + " FROM T", ""},
+                                       {"SELECT ALL * FROM T", "SELECT ALL " + kStarFrom + " FROM T", ""},
+                                   });
+    // UNION is no set quantifier here: it reaches the select list.
+    expectOneError(run("SELECT UNION * FROM T", CALL(query_block)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+    // An empty WHERE is an error inside the clause.
+    Outcome where = run("SELECT * FROM T WHERE", CALL(query_block));
+    EXPECT_EQ(where.errors, 1u);
+    Outcome group = run("SELECT * FROM T GROUP", CALL(query_block));
+    EXPECT_EQ(group.errors, 1u);
+}
+
+// ---------------------------------------------------------------------------
+// Subqueries and set operators
+
+TEST(Subquery, FormsAndTrailingClauses)
+{
+    expectCases(CALL(subquery), {
+                                    {"(SELECT * FROM T)", "( " + selectStar("T") + " )", ""},
+                                    {"((SELECT * FROM T))", "( (T_SUBQUERY ( " + selectStar("T") + " )) )", ""},
+                                    {"(SELECT * FROM T) UNION (SELECT * FROM U)",
+                                     "( " + selectStar("T") + " ) (T_UNION UNION (T_SUBQUERY ( " + selectStar("U") + " )))", ""},
+                                    {"(SELECT * FROM T) FOR UPDATE", "( " + selectStar("T") + " ) (T_FOR_UPDATE_CLAUSE FOR UPDATE)", ""},
+                                    // WHERE is no trailing clause.
+                                    {"(SELECT * FROM T) WHERE", "( " + selectStar("T") + " )", "WHERE"},
+                                    // After a doubly parenthesised query a malformed
+                                    // clause is left over, the inner parentheses flat.
+                                    {"((SELECT * FROM T)) GROUP A", "( ( " + selectStar("T") + " ) )", "GROUP"},
+                                });
+}
+
+TEST(Subquery, Errors)
+{
+    // No parenthesis.
+    expectOneError(run("SELECT * FROM T", CALL(subquery)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+    // A malformed clause after a plain query sends it to the form that
+    // needs one more pair of parentheses: the error is at SELECT.
+    Outcome group = run("(SELECT * FROM T) GROUP A", CALL(subquery));
+    expectOneError(group, ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+    EXPECT_EQ(group.tree, "( Tree Error Node )");
+}
+
+TEST(UnionClause, OperatorAndOperand)
+{
+    expectCases(CALL(union_clause),
+                {
+                    {"UNION ALL SELECT * FROM U", "(T_UNION UNION ALL " + selectStar("U") + ")", ""},
+                    {"MINUS WITH Q AS (SELECT * FROM T) SELECT * FROM Q",
+                     "(T_UNION MINUS (T_SELECT (T_WITH WITH Q AS ( " + selectStar("T") + " )) SELECT " + kStarFrom +
+                         " (T_FROM FROM Q)))",
+                     ""},
+                    {"INTERSECT (SELECT * FROM U)", "(T_UNION INTERSECT (T_SUBQUERY ( " + selectStar("U") + " )))", ""},
+                });
+    Outcome r = run("UNION ALL SELECT * FROM U", CALL(union_clause));
+    expectMark(r, "UNION", kWord);
+    expectMark(r, "ALL", kPart);
+    expectOneError(run("UNION 5", CALL(union_clause)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+    expectOneError(run("EXCEPT SELECT * FROM U", CALL(union_clause)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+}
+
+// ---------------------------------------------------------------------------
+// Select list
+
+TEST(SelectList, StarForms)
+{
+    expectCases(CALL(select_list),
+                {
+                    {"*", "(T_COLUMN_LIST (T_SELECT_COLUMN *))", ""},
+                    {"T.*, S.T.*", "(T_COLUMN_LIST (T_SELECT_COLUMN T . *) , (T_SELECT_COLUMN S . T . *))", ""},
+                    {"* X", "(T_COLUMN_LIST (T_SELECT_COLUMN * X))", ""},
+                    {"T.* AS X", "(T_COLUMN_LIST (T_SELECT_COLUMN T . * AS X))", ""},
+                    {"CUBE.*", "(T_COLUMN_LIST (T_SELECT_COLUMN CUBE . *))", ""},
+                    {"ROWID.*", "(T_COLUMN_LIST (T_SELECT_COLUMN ROWID . *))", ""},
+                    // A bare AS is an alias before FROM.
+                    {"* AS FROM", "(T_COLUMN_LIST (T_SELECT_COLUMN * AS))", "FROM"},
+                });
+    Outcome r = run("S.T.*, U.* X", CALL(select_list));
+    expectMark(r, "S", kSchema);
+    expectMark(r, "T", kAliasUse);
+    expectMark(r, "U", kAliasUse);
+    expectMark(r, "X", kColumnAlias);
+    expectMark(run("CUBE.*", CALL(select_list)), "CUBE", Mark{T__231, T_TABLE_ALIAS, T_USE});
+    expectMark(run("ROWID.*", CALL(select_list)), "ROWID", kWord);
+}
+
+TEST(SelectList, ItemsRefusedBeforeTheExpressionRulesRun)
+{
+    // The item's form is decided on the tokens ahead; these fit none. Each
+    // error stands alone, before any expression rule consumed a token.
+    for (const char *text : {"SELECT A 'X' FROM T", "SELECT A = 1 FROM T", "SELECT T.A = 1 FROM T",
+                             "SELECT T.A[1] FROM T", "SELECT T.'X' FROM T", "SELECT S.T.'X' FROM T", "SELECT FROM T",
+                             "SELECT INTERVAL 5 FROM T", "SELECT SQL%TYPE FROM T"}) {
+        SCOPED_TRACE(text);
+        Outcome item = run(std::string(text).substr(7), CALL(displayed_column));
+        expectOneError(item, ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+        // No name rule has marked the first token.
+        EXPECT_EQ(item.tokens[0].user1, 0u);
+    }
+    // After a comma the next item must begin like one.
+    expectOneError(run("*, FROM", CALL(select_list)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+}
+
+// ---------------------------------------------------------------------------
+// WITH clause
+
+TEST(WithClause, NamedQueries)
+{
+    const std::string q = "( " + selectStar("T") + " )";
+    expectCases(CALL(subquery_factoring_clause),
+                {
+                    {"WITH Q AS (SELECT * FROM T)", "(T_WITH WITH Q AS " + q + ")", ""},
+                    {"WITH Q1 AS (SELECT * FROM T), Q2 AS (SELECT * FROM T)",
+                     "(T_WITH WITH Q1 AS " + q + " , Q2 AS " + q + ")", ""},
+                    {"WITH Q (*) AS (SELECT * FROM T)",
+                     "(T_WITH WITH Q ( (T_COLUMN_LIST (T_SELECT_COLUMN *)) ) AS " + q + ")", ""},
+                });
+    Outcome r = run("WITH Q1 AS (SELECT * FROM T), Q2 AS (SELECT * FROM T)", CALL(subquery_factoring_clause));
+    expectMark(r, "Q1", kAliasDecl);
+    expectMark(r, "Q2", kAliasDecl);
+    ASSERT_FALSE(run("WITH Q (SELECT * FROM T)", CALL(subquery_factoring_clause)).reports.empty());
+}
+
+TEST(WithClause, SearchAndCycle)
+{
+    expectCases(CALL(search_clause),
+                {
+                    {"SEARCH DEPTH FIRST BY A SET ORD", "SEARCH DEPTH FIRST BY A SET ORD", ""},
+                    {"SEARCH BREADTH FIRST BY A DESC NULLS FIRST, B SET ORD",
+                     "SEARCH BREADTH FIRST BY A DESC NULLS FIRST , B SET ORD", ""},
+                    {"SEARCH DEPTH FIRST BY A ASC DESC NULLS FIRST NULLS LAST SET ORD",
+                     "SEARCH DEPTH FIRST BY A ASC DESC NULLS FIRST NULLS LAST SET ORD", ""},
+                    {"SEARCH DEPTH FIRST BY AS X, AS SET ORD", "SEARCH DEPTH FIRST BY AS X , AS SET ORD", ""},
+                });
+    expectCases(CALL(cycle_clause),
+                {
+                    {"CYCLE A, B SET CYC TO 'Y' DEFAULT 'N'", "CYCLE A , B SET CYC TO 'Y' DEFAULT 'N'", ""},
+                    {"CYCLE A SET CYC TO 1 DEFAULT -1", "CYCLE A SET CYC TO 1 DEFAULT - 1", ""},
+                });
+    Outcome s = run("SEARCH DEPTH FIRST BY A SET ORD", CALL(search_clause));
+    for (const char *word : {"SEARCH", "DEPTH", "FIRST", "BY"}) expectMark(s, word, kWord);
+    expectMark(s, "A", kColumnAlias);
+    expectMark(s, "SET", kPart);
+    expectMark(s, "ORD", kUnknown);
+    Outcome c = run("CYCLE A SET CYC TO 1 DEFAULT -1", CALL(cycle_clause));
+    expectMark(c, "CYC", kUnknown);
+    expectMark(c, "A", kColumnAlias);
+
+    // Both in the WITH clause; a SEARCH after a CYCLE ends it.
+    const std::string q = "( " + selectStar("T") + " )";
+    expectCases(CALL(subquery_factoring_clause),
+                {
+                    {"WITH Q AS (SELECT * FROM T) SEARCH DEPTH FIRST BY A SET O CYCLE A SET C TO 1 DEFAULT 0",
+                     "(T_WITH WITH Q AS " + q + " SEARCH DEPTH FIRST BY A SET O CYCLE A SET C TO 1 DEFAULT 0)", ""},
+                    {"WITH Q AS (SELECT * FROM T) CYCLE A SET C TO 1 DEFAULT 0 SEARCH DEPTH FIRST BY A SET O",
+                     "(T_WITH WITH Q AS " + q + " CYCLE A SET C TO 1 DEFAULT 0)", "SEARCH"},
+                });
+}
+
+TEST(WithClause, SearchErrors)
+{
+    expectOneError(run("SEARCH WIDE FIRST BY A SET ORD", CALL(search_clause)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+    expectOneError(run("SEARCH 1 FIRST BY A SET ORD", CALL(search_clause)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+    // NULLS not followed by FIRST must be NULLS LAST.
+    Outcome nulls = run("SEARCH DEPTH FIRST BY A NULLS SET ORD", CALL(search_clause));
+    ASSERT_FALSE(nulls.reports.empty());
+    EXPECT_TRUE(isMismatch(nulls.reports[0]));
+    expectOneError(run("CYCLE A SET C TO NULL DEFAULT 0", CALL(cycle_clause)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+}
+
+// ---------------------------------------------------------------------------
+// Literal lists
+
+TEST(Literals, ValuesListsAndTuples)
+{
+    expectCases(CALL(signed_literal), {
+                                          {"5", "5", ""},
+                                          {"+5", "+ 5", ""},
+                                          {"-5", "- 5", ""},
+                                          {"'A'", "'A'", ""},
+                                      });
+    expectCases(CALL(literal_list), {{"1, -2, 'X'", "1 , - 2 , 'X'", ""}});
+    expectCases(CALL(literal_tuple_list),
+                {{"(1, 'A'), (2, 'B')", "( 1 , 'A' ) , ( 2 , 'B' )", ""}});
+    Outcome sign = run("-'A'", CALL(signed_literal));
+    ASSERT_FALSE(sign.reports.empty());
+    EXPECT_TRUE(isMismatch(sign.reports[0]));
+    for (const char *text : {"NULL", ":B", "X"}) {
+        SCOPED_TRACE(text);
+        expectOneError(run(text, CALL(signed_literal)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+    }
+    // A tuple holds at least one value; a comma needs a value after it.
+    expectOneError(run("()", CALL(literal_tuple)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+    expectOneError(run("(1, 2, )", CALL(literal_tuple)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+}
+
+// ---------------------------------------------------------------------------
+// ORDER BY and FOR UPDATE
+
+TEST(OrderBy, SiblingsMustBeTheWord)
+{
+    expectFailedPredicate(run("ORDER X BY A", CALL(order_by_clause)), "SIBLINGS");
+}
+
+TEST(ForUpdate, WaitOptions)
+{
+    expectCases(CALL(for_update_clause),
+                {
+                    {"FOR UPDATE", "(T_FOR_UPDATE_CLAUSE FOR UPDATE)", ""},
+                    {"FOR UPDATE NOWAIT", "(T_FOR_UPDATE_CLAUSE FOR UPDATE NOWAIT)", ""},
+                    {"FOR UPDATE WAIT 10", "(T_FOR_UPDATE_CLAUSE FOR UPDATE WAIT 10)", ""},
+                    {"FOR UPDATE SKIP LOCKED", "(T_FOR_UPDATE_CLAUSE FOR UPDATE SKIP LOCKED)", ""},
+                    // Only one option; a word that begins none is left.
+                    {"FOR UPDATE NOWAIT WAIT 5", "(T_FOR_UPDATE_CLAUSE FOR UPDATE NOWAIT)", "WAIT"},
+                    {"FOR UPDATE WAIT X", "(T_FOR_UPDATE_CLAUSE FOR UPDATE)", "WAIT"},
+                    {"FOR UPDATE SKIP X", "(T_FOR_UPDATE_CLAUSE FOR UPDATE)", "SKIP"},
+                });
+    Outcome r = run("FOR UPDATE SKIP LOCKED", CALL(for_update_clause));
+    for (const char *word : {"FOR", "UPDATE", "SKIP", "LOCKED"}) expectMark(r, word, kWord);
+    // An identifier before a number must be WAIT.
+    expectFailedPredicate(run("FOR UPDATE X 10", CALL(for_update_clause)), "WAIT");
+    expectFailedPredicate(run("FOR UPDATE SKIP 10", CALL(for_update_clause)), "WAIT");
+    Outcome noUpdate = run("FOR X", CALL(for_update_clause));
+    ASSERT_FALSE(noUpdate.reports.empty());
+    EXPECT_TRUE(isMismatch(noUpdate.reports[0]));
+}
+
+// ---------------------------------------------------------------------------
+// CONNECT BY and GROUP BY
+
+TEST(HierarchicalAndGroupBy, FormIsChosenOnTheFirstWord)
+{
+    expectOneError(run("ORDER BY A", CALL(hierarchical_query_clause)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+    expectOneError(run("ORDER BY A", CALL(group_by_clause)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+    expectOneError(run("GROUPING (A)", CALL(rollup_cube_clause)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+    // GROUP alone takes the GROUP-first form; BY is then required.
+    Outcome group = run("GROUP A", CALL(group_by_clause));
+    ASSERT_FALSE(group.reports.empty());
+    EXPECT_TRUE(isMismatch(group.reports[0]));
+    // An item must begin like an expression.
+    expectOneError(run("GROUP BY )", CALL(group_by_clause)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+}
+
+// ---------------------------------------------------------------------------
+// PIVOT and UNPIVOT
+
+TEST(Pivot, WordErrors)
+{
+    // An identifier after PIVOT must be XML.
+    expectFailedPredicate(run("PIVOT FOO (SUM(X) FOR K IN (1))", CALL(pivot_clause)), "XML");
+    // After UNPIVOT, INCLUDE or EXCLUDE and nothing else.
+    expectOneError(run("UNPIVOT KEEP NULLS (V FOR K IN (A))", CALL(unpivot_clause)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+    Outcome nulls = run("UNPIVOT INCLUDE (V FOR K IN (A))", CALL(unpivot_clause));
+    ASSERT_FALSE(nulls.reports.empty());
+    EXPECT_TRUE(isMismatch(nulls.reports[0]));
+    expectOneError(run("FOR", CALL(pivot_for_clause)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+    expectOneError(run("X", CALL(pivot_for_clause)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+    expectOneError(run("IN ()", CALL(pivot_in_clause)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+}
+
+// ---------------------------------------------------------------------------
+// MODEL
+
+TEST(Model, WordErrors)
+{
+    // MODEL must be followed by MAIN, PARTITION or DIMENSION.
+    Outcome model = run("MODEL RETURN UPDATED ROWS", CALL(model_clause));
+    ASSERT_FALSE(model.reports.empty());
+    EXPECT_EQ(model.reports[0].type, static_cast<ANTLR3_UINT32>(ANTLR3_FAILED_PREDICATE_EXCEPTION));
+    EXPECT_EQ(model.reports[0].ruleName, "k_model");
+    // A model's name is an ID.
+    Outcome name = run("MODEL MAIN SQL DIMENSION BY (A) MEASURES (B) (B[1] = 0)", CALL(model_clause));
+    ASSERT_FALSE(name.reports.empty());
+    EXPECT_TRUE(isMismatch(name.reports[0]));
+
+    expectOneError(run("UNIQUE NAV", CALL(cell_reference_options)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+    expectFailedPredicate(run("UNIQUE SINGULAR REFERENCE", CALL(cell_reference_options)), "SINGLE");
+    expectFailedPredicate(run("KEPT NAV", CALL(cell_reference_options)), "KEEP");
+    expectFailedPredicate(run("RETURN CHANGED ROWS", CALL(return_rows_clause)), "UPDATED");
+    expectOneError(run("RETURN 1 ROWS", CALL(return_rows_clause)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+    expectOneError(run("RULES FOO ORDER (B[1] = 0)", CALL(model_rules_clause)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+    // RULES before a number is no RULES part: the ITERATE part takes it.
+    expectFailedPredicate(run("RULES (1) (B[1] = 0)", CALL(model_rules_clause)), "ITERATE");
+    // AUTOMATIC without ORDER is taken as the update mode.
+    expectFailedPredicate(run("RULES AUTOMATIC (B[1] = 0)", CALL(model_rules_clause)), "UPSERT");
+}
+
+TEST(Model, OptionsAreOptional)
+{
+    expectCases(CALL(cell_reference_options),
+                {
+                    {"IGNORE NAV UNIQUE DIMENSION", "IGNORE NAV UNIQUE DIMENSION", ""},
+                    {"KEEP NAV", "KEEP NAV", ""},
+                    {"UNIQUE SINGLE REFERENCE", "UNIQUE SINGLE REFERENCE", ""},
+                    {"RULES", "", "RULES"},
+                });
+    expectCases(CALL(return_rows_clause), {
+                                              {"RETURN UPDATED ROWS", "RETURN UPDATED ROWS", ""},
+                                              {"RETURN ALL ROWS", "RETURN ALL ROWS", ""},
+                                          });
+}
+
+// ---------------------------------------------------------------------------
+// Work stays linear in the depth of nested parentheses, also when a late
+// error makes every speculative attempt at every level fail: failed attempts
+// are answered from the rule memo. Work is counted in token-stream marks.
+
+std::string repeat(const std::string &s, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; i++) out += s;
+    return out;
+}
+
+struct Shape {
+    const char *name;
+    std::string (*make)(int depth);
+    bool clean;  // whether the input parses without errors
+};
+
+const Shape kShapes[] = {
+    {"FromSubquery", [](int d) { return "SELECT * FROM " + repeat("(", d) + "SELECT * FROM DUAL" + repeat(")", d); },
+     true},
+    {"FromSubqueryErrorAfter",
+     [](int d) { return "SELECT * FROM " + repeat("(", d) + "SELECT * FROM DUAL" + repeat(")", d) + " X JOIN"; }, false},
+    {"FromSubqueryErrorInside",
+     [](int d) { return "SELECT * FROM " + repeat("(", d) + "SELECT * FROM DUAL WHERE" + repeat(")", d); }, false},
+    {"Statement", [](int d) { return repeat("(", d) + "SELECT * FROM DUAL" + repeat(")", d); }, true},
+    {"StatementErrorAfter", [](int d) { return repeat("(", d) + "SELECT * FROM DUAL" + repeat(")", d) + " ORDER"; },
+     false},
+    {"Join", [](int d) { return "SELECT * FROM " + repeat("(", d) + "A CROSS JOIN B" + repeat(")", d); }, true},
+    {"JoinErrorAfter",
+     [](int d) { return "SELECT * FROM " + repeat("(", d) + "A CROSS JOIN B" + repeat(")", d) + " CROSS JOIN"; },
+     false},
+    {"SetOperators",
+     [](int d) { return repeat("(SELECT * FROM A UNION ", d) + "SELECT * FROM A" + repeat(")", d); }, true},
+    {"SetOperatorsErrorAfter",
+     [](int d) { return repeat("(SELECT * FROM A UNION ", d) + "SELECT * FROM A" + repeat(")", d) + " GROUP"; }, false},
+    {"NestedFromItems", [](int d) { return "SELECT * FROM " + repeat("(SELECT * FROM ", d) + "DUAL" + repeat(")", d); },
+     true},
+    {"NestedFromItemsErrorAfter",
+     [](int d) { return "SELECT * FROM " + repeat("(SELECT * FROM ", d) + "DUAL" + repeat(") X", d) + " JOIN"; },
+     false},
+    {"Collections",
+     [](int d) { return "SELECT * FROM " + repeat("TABLE(SELECT * FROM ", d) + "DUAL" + repeat(")", d); }, true},
+};
+
+class NestingDepth : public testing::TestWithParam<Shape> {};
+
+TEST_P(NestingDepth, WorkGrowsLinearly)
+{
+    const Shape &shape = GetParam();
+    const int depths[] = {10, 20, 40, 80};
+    std::uint64_t previous = 0;
+    for (size_t i = 0; i < std::size(depths); i++) {
+        vostrel::ParseResult r = vostrel::sql::parse(shape.make(depths[i]));
+        EXPECT_EQ(r.errors == 0, shape.clean) << "depth " << depths[i];
+        if (i > 0) {
+            // Work at most grows in proportion to the depth, plus a constant.
+            ASSERT_LE(r.marks, previous * depths[i] / depths[i - 1] + 200)
+                << "depth " << depths[i] << ": " << r.marks << " marks after " << previous;
+        }
+        previous = r.marks;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, NestingDepth, testing::ValuesIn(kShapes),
+                         [](const testing::TestParamInfo<Shape> &info) { return std::string(info.param.name); });
+
+}  // namespace
