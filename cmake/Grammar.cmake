@@ -4,7 +4,7 @@
 #   LEXER_HEAD <files...>   lexer actions, which must precede every rule
 #   PARSER <dirs...>        parser rule folders, in the grammar's order
 #   LEXER <dir>             lexer rule folder
-#   [STUBS <file>])         rules to stand in for while they are not written
+#   [REQUIRE <file>])       rules the grammar must define
 # Joins the fragments into <Name>.g in the build tree: the header, the
 # parser rules folder by folder, then the lexer rules, the vocabulary's
 # literal words first since a lexer's order breaks ties between tokens.
@@ -13,7 +13,7 @@
 # vocabulary tokens/<Name>.tokens and builds them into the static library
 # <Name>, installed with its two headers.
 function(vostrel_front_end name)
-  cmake_parse_arguments(G "" "LEXER;STUBS" "HEAD;LEXER_HEAD;PARSER" ${ARGN})
+  cmake_parse_arguments(G "" "LEXER;REQUIRE" "HEAD;LEXER_HEAD;PARSER" ${ARGN})
   set(frame "${PROJECT_SOURCE_DIR}/recognizer/parser_frame.g")
   set(fragments ${G_HEAD} ${frame} ${G_LEXER_HEAD})
   foreach(dir ${G_PARSER} ${G_LEXER})
@@ -27,10 +27,10 @@ function(vostrel_front_end name)
   endforeach()
   set(inputs ${fragments})
   list(REMOVE_ITEM inputs @literals)
-  set(stub_args "")
-  if(G_STUBS)
-    set(stub_args --stubs ${G_STUBS})
-    list(APPEND inputs ${G_STUBS})
+  set(require_args "")
+  if(G_REQUIRE)
+    set(require_args --require ${G_REQUIRE})
+    list(APPEND inputs ${G_REQUIRE})
   endif()
 
   set(gdir "${CMAKE_CURRENT_BINARY_DIR}/grammar")
@@ -41,7 +41,7 @@ function(vostrel_front_end name)
   file(MAKE_DIRECTORY "${gdir}")
   add_custom_command(
     OUTPUT "${grammar}"
-    COMMAND vostrel_join --output ${grammar} --vocabulary ${vocabulary} ${stub_args} ${fragments}
+    COMMAND vostrel_join --output ${grammar} --vocabulary ${vocabulary} ${require_args} ${fragments}
     DEPENDS vostrel_join ${inputs} "${frame}" "${vocabulary}"
     COMMENT "Joining ${name}.g"
     VERBATIM)

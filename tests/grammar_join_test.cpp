@@ -1,5 +1,5 @@
 // The build step that joins grammar fragments: literal rules from the
-// vocabulary, word tables, and stand-ins for rules not written yet.
+// vocabulary, word tables, and the check that every rule is written.
 #include <gtest/gtest.h>
 
 #include "join_grammar.h"
@@ -52,7 +52,7 @@ TEST(JoinGrammar, WordTableErrors)
     EXPECT_THROW(expandWords("%rule @1@ : '@3@' ;\nr_all ALL\n", "w.words"), Error);  // no third field
 }
 
-TEST(JoinGrammar, StubsOnlyForRulesNotWritten)
+TEST(JoinGrammar, RequiredRulesThatAreMissing)
 {
     std::string grammar =
         "grammar G;\n"
@@ -63,10 +63,8 @@ TEST(JoinGrammar, StubsOnlyForRulesNotWritten)
         "with_init\n@init { int n = 0; }\n    : ID ;\n";
     std::set<std::string> defined = definedRules(grammar);
     EXPECT_EQ(defined, (std::set<std::string>{"written", "with_args", "with_init"}));
-    EXPECT_EQ(stubRules("# all rules\nwritten\nwith_args[int kind, int usage]\nmissing\nt_alias[int usage]\n",
-                        defined),
-              "// PLACEHOLDERS: rules not written yet; each matches only T_UNKNOWN.\n"
-              "missing : T_UNKNOWN ;\n"
-              "t_alias[int usage] : T_UNKNOWN ;\n");
-    EXPECT_EQ(stubRules("written\n", defined), "");
+    EXPECT_EQ(missingRules("# all rules\nwritten\nwith_args[int kind, int usage]\nmissing\nt_alias[int usage]\n",
+                           defined),
+              (std::vector<std::string>{"missing", "t_alias"}));
+    EXPECT_TRUE(missingRules("written\nwith_init\n", defined).empty());
 }

@@ -142,16 +142,14 @@ std::set<std::string> definedRules(const std::string &grammar)
     return out;
 }
 
-std::string stubRules(const std::string &list, const std::set<std::string> &defined)
+std::vector<std::string> missingRules(const std::string &list, const std::set<std::string> &defined)
 {
-    std::string out;
+    std::vector<std::string> out;
     for (const std::string &raw : lines(list)) {
         std::string line = trim(raw);
         if (line.empty() || line[0] == '#') continue;
         std::string name = line.substr(0, line.find('['));
-        if (defined.count(name) != 0) continue;
-        if (out.empty()) out = "// PLACEHOLDERS: rules not written yet; each matches only T_UNKNOWN.\n";
-        out += line + " : T_UNKNOWN ;\n";
+        if (defined.count(name) == 0) out.push_back(name);
     }
     return out;
 }

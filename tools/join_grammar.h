@@ -1,7 +1,7 @@
 // Builds one combined grammar from its fragments: grammar text is copied,
 // word tables (.words) become one rule per row, the vocabulary's literal
-// words become the lexer rules that make them, and rules other fragments
-// call but nobody wrote yet get marked stand-ins.
+// words become the lexer rules that make them, and a list of the rules the
+// grammar must have is checked.
 #pragma once
 
 #include <map>
@@ -38,8 +38,8 @@ std::string expandWords(const std::string &table, const std::string &name);
 // Names of the parser rules a grammar text defines.
 std::set<std::string> definedRules(const std::string &grammar);
 
-// For each line "name" or "name[args]" of the list whose rule the grammar
-// lacks, a stand-in rule that matches nothing real input holds.
-std::string stubRules(const std::string &list, const std::set<std::string> &defined);
+// The lines "name" or "name[args]" of the list whose rule the grammar
+// lacks, by name.
+std::vector<std::string> missingRules(const std::string &list, const std::set<std::string> &defined);
 
 }  // namespace vostrel::grammar

@@ -1,5 +1,6 @@
-// vostrel_join --output <file.g> --vocabulary <file.tokens> [--stubs <list>] <fragment>...
-// A fragment "@literals" stands for the vocabulary's literal rules. The
+// vostrel_join --output <file.g> --vocabulary <file.tokens> [--require <list>] <fragment>...
+// A fragment "@literals" stands for the vocabulary's literal rules; with
+// --require, every rule the list names must be defined. The
 // output is rewritten only when its text changed, so an unchanged grammar
 // is not generated again.
 #include <fstream>
@@ -29,18 +30,18 @@ bool endsWith(const std::string &s, const std::string &suffix)
 int main(int argc, char **argv)
 {
     using namespace vostrel::grammar;
-    std::string output, vocabularyPath, stubsPath;
+    std::string output, vocabularyPath, requiredPath;
     std::vector<std::string> fragments;
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
-        if ((a == "--output" || a == "--vocabulary" || a == "--stubs") && i + 1 < argc) {
-            (a == "--output" ? output : a == "--vocabulary" ? vocabularyPath : stubsPath) = argv[++i];
+        if ((a == "--output" || a == "--vocabulary" || a == "--require") && i + 1 < argc) {
+            (a == "--output" ? output : a == "--vocabulary" ? vocabularyPath : requiredPath) = argv[++i];
         } else {
             fragments.push_back(a);
         }
     }
     if (output.empty() || vocabularyPath.empty()) {
-        std::cerr << "usage: vostrel_join --output <file.g> --vocabulary <file.tokens> [--stubs <list>] <fragment>...\n";
+        std::cerr << "usage: vostrel_join --output <file.g> --vocabulary <file.tokens> [--require <list>] <fragment>...\n";
         return 1;
     }
     try {
@@ -55,7 +56,14 @@ int main(int argc, char **argv)
             }
             text += "\n";
         }
-        if (!stubsPath.empty()) text += stubRules(readFile(stubsPath), definedRules(text));
+        if (!requiredPath.empty()) {
+            std::vector<std::string> missing = missingRules(readFile(requiredPath), definedRules(text));
+            if (!missing.empty()) {
+                std::string names;
+                for (const std::string &m : missing) names += " " + m;
+                throw Error("rules missing from the grammar:" + names);
+            }
+        }
         std::ifstream old(output, std::ios::binary);
         if (old) {
             std::ostringstream s;
