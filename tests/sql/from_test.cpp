@@ -226,8 +226,78 @@ TEST(Joins, ErrorsWhenEnteredWithoutATrial)
     expectOneError(run("ON T", CALL(outer_join_clause)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
 }
 
+std::string cond(const std::string &comparison)
+{
+    return "(T_COND_OR_SEQ (T_COND_AND_SEQ (T_OPERATOR_BINARY " + comparison + ")))";
+}
+
+TEST(Joins, Conditions)
+{
+    expectCases(CALL(table_reference_list),
+                {
+                    {"EMP E JOIN DEPT D ON E.DEPTNO = D.DEPTNO",
+                     "EMP E JOIN DEPT D ON " + cond("E . DEPTNO = D . DEPTNO"), ""},
+                    {"EMP E INNER JOIN DEPT D USING (DEPTNO, LOC)", "EMP E INNER JOIN DEPT D USING ( DEPTNO , LOC )", ""},
+                    // Any number of ON and USING parts belong to one inner join.
+                    {"EMP E JOIN DEPT D ON E.A = D.A USING (B) ON E.C = D.C",
+                     "EMP E JOIN DEPT D ON " + cond("E . A = D . A") + " USING ( B ) ON " + cond("E . C = D . C"), ""},
+                    {"EMP E JOIN DEPT D ON E.A = D.A JOIN BONUS B ON E.B = B.B",
+                     "EMP E JOIN DEPT D ON " + cond("E . A = D . A") + " JOIN BONUS B ON " + cond("E . B = B . B"), ""},
+                    // An outer join takes at most one.
+                    {"EMP E LEFT JOIN DEPT D ON E.X = D.X ON E.Y = D.Y", "EMP E LEFT JOIN DEPT D ON " + cond("E . X = D . X"),
+                     "ON"},
+                    {"EMP E PARTITION BY (E.REGION) RIGHT OUTER JOIN DEPT D ON E.X = D.X",
+                     "EMP E PARTITION BY ( E . REGION ) RIGHT OUTER JOIN DEPT D ON " + cond("E . X = D . X"), ""},
+                    {"EMP E LEFT JOIN DEPT D PARTITION BY D.REGION ON E.X = D.X",
+                     "EMP E LEFT JOIN DEPT D PARTITION BY D . REGION ON " + cond("E . X = D . X"), ""},
+                    {"(EMP E JOIN DEPT D ON E.X = D.X) JOIN BONUS B ON E.Y = B.Y",
+                     "( EMP E JOIN DEPT D ON " + cond("E . X = D . X") + " ) JOIN BONUS B ON " + cond("E . Y = B . Y"), ""},
+                    // A condition that does not parse is left: the inner join
+                    // ends before it...
+                    {"EMP E JOIN DEPT D ON E.X = (", "EMP E JOIN DEPT D", "ON"},
+                    // ...while an INNER join, tried whole, is not taken at all.
+                    {"EMP E INNER JOIN DEPT D ON E.X = (", "EMP E", "INNER"},
+                });
+    Outcome r = run("EMP E INNER JOIN DEPT D USING (DEPTNO)", CALL(table_reference_list));
+    for (const char *word : {"INNER", "JOIN", "USING"}) expectMark(r, word, kWord);
+    expectMark(r, "DEPTNO", kColumn);
+}
+
+TEST(Joins, WhatAJoinLeavesIsReportedOnceByTheStatement)
+{
+    for (const char *text : {"SELECT * FROM EMP E CROSS JOIN DEPT D ON E.X = D.X",
+                             "SELECT * FROM EMP E JOIN DEPT D ON E.X = (", "SELECT * FROM EMP E LEFT JOIN",
+                             "SELECT * FROM EMP E JOIN DEPT D USING (A,)"}) {
+        SCOPED_TRACE(text);
+        expectOneError(run(text), ANTLR3_MISMATCHED_SET_EXCEPTION);
+    }
+    // Without a condition a join is complete.
+    EXPECT_EQ(run("SELECT * FROM EMP E JOIN DEPT D").errors, 0u);
+    EXPECT_EQ(run("SELECT * FROM EMP E FULL OUTER JOIN DEPT D").errors, 0u);
+}
+
 // ---------------------------------------------------------------------------
 // Flashback and sample clauses
+
+TEST(Flashback, Forms)
+{
+    expectCases(CALL(table_reference),
+                {
+                    {"EMP AS OF SCN 1000 E", "EMP AS OF SCN 1000 E", ""},
+                    {"EMP AS OF TIMESTAMP SYSDATE - 1", "EMP AS OF TIMESTAMP SYSDATE - 1", ""},
+                    {"EMP VERSIONS BETWEEN SCN 100 AND 200 AS OF SCN 300",
+                     "EMP VERSIONS BETWEEN SCN 100 AND 200 AS OF SCN 300", ""},
+                    {"EMP VERSIONS BETWEEN TIMESTAMP MINVALUE AND MAXVALUE AS OF TIMESTAMP SYSDATE",
+                     "EMP VERSIONS BETWEEN TIMESTAMP MINVALUE AND MAXVALUE AS OF TIMESTAMP SYSDATE", ""},
+                });
+    Outcome r = run("EMP VERSIONS BETWEEN SCN MINVALUE AND 2 AS OF SCN 3 E", CALL(table_reference));
+    for (const char *word : {"VERSIONS", "SCN", "AND", "AS"}) expectMark(r, word, kWord);
+    expectMark(r, "BETWEEN", kBinary);
+    expectMark(r, "OF", kPart);
+    expectMark(r, "E", kAliasDecl);
+    // MINVALUE reads as a name, not as a keyword.
+    EXPECT_EQ(markOf(r, "MINVALUE").type, static_cast<ANTLR3_UINT32>(ID));
+}
 
 TEST(Flashback, KindErrors)
 {
@@ -289,6 +359,43 @@ TEST(TableCollection, SubqueryForm)
     expectMark(run("THE(SELECT * FROM EMP)", CALL(table_collection_expression)), "THE", kWord);
 }
 
+TEST(TableCollection, CallsAndColumns)
+{
+    expectCases(CALL(table_collection_expression),
+                {
+                    {"TABLE(CAST(:B AS NUM_LIST)) (+)", "(T_TABLE_CAST TABLE ( CAST ( :B AS NUM_LIST ) ) ( + ))", ""},
+                    {"TABLE(F(1))", "(T_TABLE_CAST TABLE ( F ( 1 ) ))", ""},
+                    {"TABLE(F())", "(T_TABLE_CAST TABLE ( F ( ) ))", ""},
+                    {"TABLE(S.PKG.F(:B))", "(T_TABLE_CAST TABLE ( S . PKG . F ( :B ) ))", ""},
+                    {"TABLE(COUNT(X))", "(T_TABLE_CAST TABLE ( COUNT ( X ) ))", ""},
+                    {"TABLE(F(+1))", "(T_TABLE_CAST TABLE ( F ( + 1 ) ))", ""},
+                    {"TABLE(T.COL)", "(T_TABLE_CAST TABLE ( T . COL ))", ""},
+                    {"TABLE(COL(+))", "(T_TABLE_CAST TABLE ( COL ( + ) ))", ""},
+                    {"TABLE(A.B.C(+))", "(T_TABLE_CAST TABLE ( A . B . C ( + ) ))", ""},
+                    {"TABLE(A.B.C.D)", "(T_TABLE_CAST TABLE ( A . B . C . D ))", ""},
+                    {"TABLE(:B)", "(T_TABLE_CAST TABLE ( :B ))", ""},
+                    {"TABLE(SYSDATE)", "(T_TABLE_CAST TABLE ( SYSDATE ))", ""},
+                    // The sign only when the parenthesis holds a lone +.
+                    {"TABLE(X) (+)", "(T_TABLE_CAST TABLE ( X ) ( + ))", ""},
+                    {"TABLE(X) (+ 1)", "(T_TABLE_CAST TABLE ( X ))", "("},
+                    {"TABLE(X) (A)", "(T_TABLE_CAST TABLE ( X ))", "("},
+                });
+    Outcome r = run("TABLE(T.COL)", CALL(table_collection_expression));
+    expectMark(r, "TABLE", kWord);
+    expectMark(r, "T", kAliasUse);
+    expectMark(r, "COL", kColumn);
+    // A column form takes what the column rule takes; the closing
+    // parenthesis must then follow.
+    for (const char *text : {"TABLE(USER(1))", "TABLE(A.B.C.D(1))", "TABLE(A.B.C.D.E)"}) {
+        SCOPED_TRACE(text);
+        Outcome bad = run(text, CALL(table_collection_expression));
+        ASSERT_FALSE(bad.reports.empty());
+        EXPECT_TRUE(isMismatch(bad.reports[0]));
+    }
+    // A second pair of parentheses holds a query or nothing.
+    expectOneError(run("TABLE((X))", CALL(table_collection_expression)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+}
+
 TEST(TableCollection, TheFormIsDecidedBeforeAnyRuleRuns)
 {
     // Each is refused by the collection's look-ahead alone: no token is
@@ -301,6 +408,12 @@ TEST(TableCollection, TheFormIsDecidedBeforeAnyRuleRuns)
         expectOneError(r, ANTLR3_NO_VIABLE_ALT_EXCEPTION);
         EXPECT_EQ(r.tokens[0].type, static_cast<ANTLR3_UINT32>(T_RESERVED));
     }
+    // In a statement too the first error is the collection's. (The trial
+    // of a sign after it matches a parenthesis, which ends the runtime's
+    // error recovery, so the statement's end reports the rest.)
+    Outcome statement = run("SELECT * FROM TABLE(42)");
+    ASSERT_FALSE(statement.reports.empty());
+    EXPECT_EQ(statement.reports[0].type, static_cast<ANTLR3_UINT32>(ANTLR3_NO_VIABLE_ALT_EXCEPTION));
 }
 
 }  // namespace

@@ -420,6 +420,285 @@ TEST(Model, OptionsAreOptional)
                                           });
 }
 
+// A lone comparison as the condition rules build it.
+std::string cond(const std::string &comparison)
+{
+    return "(T_COND_OR_SEQ (T_COND_AND_SEQ (T_OPERATOR_BINARY " + comparison + ")))";
+}
+
+TEST(SelectList, ExpressionItemsAndTheirMarks)
+{
+    expectCases(CALL(select_list),
+                {
+                    {"A, B X, C AS Y, T.C, S.T.C",
+                     "(T_COLUMN_LIST (T_SELECT_COLUMN A) , (T_SELECT_COLUMN B X) , (T_SELECT_COLUMN C AS Y) , "
+                     "(T_SELECT_COLUMN T . C) , (T_SELECT_COLUMN S . T . C))",
+                     ""},
+                    {"COUNT(*) N, :B, 'S', -A", "(T_COLUMN_LIST (T_SELECT_COLUMN COUNT ( * ) N) , (T_SELECT_COLUMN :B) , "
+                                                "(T_SELECT_COLUMN 'S') , (T_SELECT_COLUMN - A))",
+                     ""},
+                    // A cell reference is an expression too.
+                    {"B[1] V", "(T_COLUMN_LIST (T_SELECT_COLUMN B [ 1 ] V))", ""},
+                    // Words that admit more after them.
+                    {"SQL%ROWCOUNT", "(T_COLUMN_LIST (T_SELECT_COLUMN SQL %ROWCOUNT))", ""},
+                    // Four names and a star are read as an expression.
+                    {"ROWNUM", "(T_COLUMN_LIST (T_SELECT_COLUMN ROWNUM))", ""},
+                });
+    Outcome r = run("A, T.C X, S.T.C", CALL(select_list));
+    expectMark(r, "A", kColumn);
+    expectMark(r, "T", kAliasUse);
+    expectMark(r, "C", kColumn);
+    expectMark(r, "X", kColumnAlias);
+    expectMark(r, "S", kSchema);
+}
+
+TEST(WithClause, ColumnListIsASelectList)
+{
+    expectCases(CALL(subquery_factoring_clause),
+                {{"WITH Q (A, B) AS (SELECT A, B FROM T)",
+                  "(T_WITH WITH Q ( (T_COLUMN_LIST (T_SELECT_COLUMN A) , (T_SELECT_COLUMN B)) ) AS ( (T_SELECT SELECT "
+                  "(T_COLUMN_LIST (T_SELECT_COLUMN A) , (T_SELECT_COLUMN B)) (T_FROM FROM T)) ))",
+                  ""}});
+}
+
+TEST(OrderBy, ItemsAndOptions)
+{
+    expectCases(CALL(order_by_clause),
+                {
+                    {"ORDER BY A", "(T_ORDER_BY_CLAUSE ORDER BY A)", ""},
+                    {"ORDER SIBLINGS BY A DESC NULLS LAST, B", "(T_ORDER_BY_CLAUSE ORDER SIBLINGS BY A DESC NULLS LAST , B)",
+                     ""},
+                    // Any selection of the four options, in this order.
+                    {"ORDER BY A ASC DESC NULLS FIRST NULLS LAST",
+                     "(T_ORDER_BY_CLAUSE ORDER BY A ASC DESC NULLS FIRST NULLS LAST)", ""},
+                    // An option out of order ends the item.
+                    {"ORDER BY A DESC ASC", "(T_ORDER_BY_CLAUSE ORDER BY A DESC)", "ASC"},
+                    {"ORDER BY A NULLS LAST NULLS FIRST", "(T_ORDER_BY_CLAUSE ORDER BY A NULLS LAST)", "NULLS"},
+                    // A comma with no item after it is left.
+                    {"ORDER BY A, )", "(T_ORDER_BY_CLAUSE ORDER BY A)", ","},
+                });
+    Outcome r = run("ORDER SIBLINGS BY A DESC NULLS LAST", CALL(order_by_clause));
+    for (const char *word : {"ORDER", "SIBLINGS", "BY", "DESC", "NULLS", "LAST"}) expectMark(r, word, kWord);
+    expectMark(r, "A", kColumn);
+}
+
+TEST(ForUpdate, TheFirstOfTwoNamesIsASchema)
+{
+    expectCases(CALL(for_update_clause),
+                {
+                    {"FOR UPDATE OF C", "(T_FOR_UPDATE_CLAUSE FOR UPDATE OF C)", ""},
+                    {"FOR UPDATE OF S.T.C, D NOWAIT", "(T_FOR_UPDATE_CLAUSE FOR UPDATE OF S . T . C , D NOWAIT)", ""},
+                    // A comma with no column after it is left.
+                    {"FOR UPDATE OF C, 5", "(T_FOR_UPDATE_CLAUSE FOR UPDATE OF C)", ","},
+                });
+    Outcome two = run("FOR UPDATE OF T.C", CALL(for_update_clause));
+    expectMark(two, "OF", kPart);
+    expectMark(two, "T", kSchema);
+    expectMark(two, "C", kColumn);
+    Outcome three = run("FOR UPDATE OF S.T.C, D", CALL(for_update_clause));
+    expectMark(three, "S", kSchema);
+    expectMark(three, "T", kTable);
+    expectMark(three, "C", kColumn);
+    expectMark(three, "D", kColumn);
+    expectOneError(run("FOR UPDATE OF 5", CALL(for_update_clause)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+}
+
+TEST(Hierarchical, BothOrders)
+{
+    expectCases(CALL(hierarchical_query_clause),
+                {
+                    {"CONNECT BY PRIOR EMPNO = MGR", "(T_HIERARCHICAL CONNECT BY " + cond("PRIOR EMPNO = MGR") + ")", ""},
+                    {"CONNECT BY NOCYCLE PRIOR A = B START WITH A = 1",
+                     "(T_HIERARCHICAL CONNECT BY NOCYCLE " + cond("PRIOR A = B") + " START WITH " + cond("A = 1") + ")", ""},
+                    {"START WITH A = 1 CONNECT BY PRIOR A = B",
+                     "(T_HIERARCHICAL START WITH " + cond("A = 1") + " CONNECT BY " + cond("PRIOR A = B") + ")", ""},
+                    // START WITH is taken only whole.
+                    {"CONNECT BY A = B START A", "(T_HIERARCHICAL CONNECT BY " + cond("A = B") + ")", "START"},
+                });
+    Outcome r = run("CONNECT BY NOCYCLE PRIOR A = B", CALL(hierarchical_query_clause));
+    expectMark(r, "NOCYCLE", kWord);
+    expectMark(r, "PRIOR", kPart);
+    // NOCYCLE is the option whatever follows it.
+    expectOneError(run("CONNECT BY NOCYCLE = 1", CALL(hierarchical_query_clause)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+    // The START-first form needs CONNECT BY.
+    Outcome start = run("START WITH A = 1 ORDER BY A", CALL(hierarchical_query_clause));
+    ASSERT_FALSE(start.reports.empty());
+    EXPECT_TRUE(isMismatch(start.reports[0]));
+}
+
+TEST(GroupBy, FormsAndItems)
+{
+    expectCases(CALL(group_by_clause),
+                {
+                    {"HAVING COUNT(*) > 1", "(T_GROUP_BY HAVING " + cond("COUNT ( * ) > 1") + ")", ""},
+                    {"GROUP BY A, B HAVING SUM(C) > 0", "(T_GROUP_BY GROUP BY A , B HAVING " + cond("SUM ( C ) > 0") + ")", ""},
+                    {"HAVING SUM(C) > 0 GROUP BY A", "(T_GROUP_BY HAVING " + cond("SUM ( C ) > 0") + " GROUP BY A)", ""},
+                    {"GROUP BY ROLLUP (A, B), CUBE (C)", "(T_GROUP_BY GROUP BY ROLLUP ( A , B ) , CUBE ( C ))", ""},
+                    {"GROUP BY GROUPING SETS ((A, B), A, ())",
+                     "(T_GROUP_BY GROUP BY GROUPING SETS ( ( A , B ) , A , ( ) ))", ""},
+                    // Without their parenthesis the words begin expressions.
+                    {"GROUP BY CUBE", "(T_GROUP_BY GROUP BY CUBE)", ""},
+                    {"GROUP BY GROUPING (A)", "(T_GROUP_BY GROUP BY GROUPING ( A ))", ""},
+                    // A further item or HAVING is taken only whole.
+                    {"GROUP BY A, ORDER", "(T_GROUP_BY GROUP BY A)", ","},
+                    {"GROUP BY A HAVING ORDER", "(T_GROUP_BY GROUP BY A)", "HAVING"},
+                    {"HAVING A > 0 GROUP ORDER", "(T_GROUP_BY HAVING " + cond("A > 0") + ")", "GROUP"},
+                });
+    Outcome r = run("GROUP BY ROLLUP (A), CUBE (B), GROUPING SETS (C)", CALL(group_by_clause));
+    for (const char *word : {"GROUP", "BY", "ROLLUP", "CUBE", "GROUPING", "SETS"}) expectMark(r, word, kWord);
+    // Reached only through the parser context: every comma needs an item.
+    expectCases(CALL(grouping_sets_exprs), {{"A, ROLLUP (B), C", "A , ROLLUP ( B ) , C", ""}});
+    expectOneError(run("A, ", CALL(grouping_sets_exprs)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+}
+
+TEST(Pivot, Forms)
+{
+    expectCases(CALL(pivot_clause),
+                {
+                    {"PIVOT (SUM(SAL) FOR DEPTNO IN (10 AS D10, 20 AS D20))",
+                     "PIVOT ( SUM ( SAL ) FOR DEPTNO IN ( 10 AS D10 , 20 AS D20 ) )", ""},
+                    {"PIVOT (SUM(X) FOR K IN (1, 2, 3))", "PIVOT ( SUM ( X ) FOR K IN ( 1 , 2 , 3 ) )", ""},
+                    {"PIVOT XML (COUNT(*) FOR K IN (ANY, ANY))", "PIVOT XML ( COUNT ( * ) FOR K IN ( ANY , ANY ) )", ""},
+                    // A parenthesised first value is a query when it parses as one.
+                    {"PIVOT (SUM(X) FOR K IN ((SELECT K FROM T)))",
+                     "PIVOT ( SUM ( X ) FOR K IN ( (T_SUBQUERY ( (T_SELECT SELECT (T_COLUMN_LIST (T_SELECT_COLUMN K)) "
+                     "(T_FROM FROM T)) )) ) )",
+                     ""},
+                    {"PIVOT (SUM(X) FOR K IN ((1, 2) AS P, (3, 4) AS Q))",
+                     "PIVOT ( SUM ( X ) FOR K IN ( ( 1 , 2 ) AS P , ( 3 , 4 ) AS Q ) )", ""},
+                    // The column list stands without FOR.
+                    {"PIVOT (SUM(X) (A, B) IN ((1, 2)))", "PIVOT ( SUM ( X ) ( A , B ) IN ( ( 1 , 2 ) ) )", ""},
+                });
+    Outcome r = run("PIVOT XML (SUM(X) S FOR K IN (ANY))", CALL(pivot_clause));
+    for (const char *word : {"PIVOT", "XML", "FOR"}) expectMark(r, word, kWord);
+    expectMark(r, "IN", kBinary);
+    expectMark(r, "ANY", kPart);
+    expectMark(r, "S", kColumnAlias);
+    // After FOR one column, not a list.
+    expectOneError(run("PIVOT (SUM(X) FOR (A, B) IN ((1, 2)))", CALL(pivot_clause)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+    expectOneError(run("PIVOT (SUM(X) FOR K IN ())", CALL(pivot_clause)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+}
+
+TEST(Unpivot, Forms)
+{
+    expectCases(CALL(unpivot_clause),
+                {
+                    {"UNPIVOT (V FOR K IN (A AS 'X', B AS 'Y'))", "UNPIVOT ( V FOR K IN ( A AS 'X' , B AS 'Y' ) )", ""},
+                    {"UNPIVOT INCLUDE NULLS (V FOR K IN (A, B))", "UNPIVOT INCLUDE NULLS ( V FOR K IN ( A , B ) )", ""},
+                    {"UNPIVOT EXCLUDE NULLS (V FOR K IN (A))", "UNPIVOT EXCLUDE NULLS ( V FOR K IN ( A ) )", ""},
+                    {"UNPIVOT ((V1, V2) FOR K IN ((A, B) AS ('AB'), (C, D) AS 2))",
+                     "UNPIVOT ( ( V1 , V2 ) FOR K IN ( ( A , B ) AS ( 'AB' ) , ( C , D ) AS 2 ) )", ""},
+                });
+    Outcome r = run("UNPIVOT EXCLUDE NULLS (V FOR K IN (A))", CALL(unpivot_clause));
+    for (const char *word : {"UNPIVOT", "EXCLUDE", "NULLS"}) expectMark(r, word, kWord);
+    expectMark(r, "V", kColumn);
+    // The parenthesised AS value holds one literal, and no sign.
+    Outcome two = run("UNPIVOT (V FOR K IN ((A, B) AS ('A', 'B')))", CALL(unpivot_clause));
+    ASSERT_FALSE(two.reports.empty());
+    EXPECT_TRUE(isMismatch(two.reports[0]));
+    expectOneError(run("UNPIVOT (V FOR K IN (A AS -1))", CALL(unpivot_clause)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+}
+
+TEST(Model, RulesClauseForms)
+{
+    for (const char *text : {"(B[1] = 0)", "RULES UPSERT ALL AUTOMATIC ORDER ITERATE (10) UNTIL (B[1] > 5) (B[1] = B[1] + 1)",
+                             "ITERATE (3) (B[1] = 0)", "RULES (B[1] = 0)", "RULES UPDATE (B[1] = 0)",
+                             "RULES SEQUENTIAL ORDER (B[1] = 0)", "RULES ITERATE (5) (B[1] = 0)",
+                             "(UPDATE B[1] = 0, UPSERT B[2] = 0, UPSERT ALL B[ANY] = 0, UPSERT[1] = 0)",
+                             "(B[FOR A IN ((SELECT X FROM T))] = 0)",
+                             "(B[FOR A LIKE 'X%' FROM 1 TO 10 INCREMENT 1] = 0)", "(B[FOR A FROM 10 TO 1 DECREMENT 2] = 0)",
+                             "(B[FOR (A, C) IN ((1, 'X'), (2, 'Y'))] = 0)", "(B[FOR (A, C) IN ((SELECT X, Y FROM T))] = 0)",
+                             "(B[2, FOR A IN (1)] = 0)", "(B[FOR A IN (1)] ORDER BY A = 0)"}) {
+        SCOPED_TRACE(text);
+        Outcome r = run(text, CALL(model_rules_clause));
+        EXPECT_EQ(r.errors, 0u);
+        EXPECT_EQ(r.next, "");
+    }
+    expectCases(CALL(model_rules_clause),
+                {{"RULES UPSERT ALL AUTOMATIC ORDER (B[A = 1, 'X'] = B[1] + 1)",
+                  "RULES UPSERT ALL AUTOMATIC ORDER ( B [ " + cond("A = 1") + " , 'X' ] = B [ 1 ] + 1 )", ""}});
+    Outcome r = run("RULES UPSERT ALL SEQUENTIAL ORDER ITERATE (2) UNTIL (B[1] > 5) (UPSERT[1] = 0)", CALL(model_rules_clause));
+    for (const char *word : {"RULES", "UPSERT", "SEQUENTIAL", "ORDER", "ITERATE", "UNTIL"}) expectMark(r, word, kWord);
+    expectMark(r, "ALL", kPart);
+    // A measure named UPSERT takes no mode: '[' follows it.
+    const Token &measure = r.tokens[r.tokens.size() - 7];
+    EXPECT_EQ(measure.text, "UPSERT");
+    EXPECT_EQ(measure.type, static_cast<ANTLR3_UINT32>(ID));
+    EXPECT_EQ(measure.user1, static_cast<ANTLR3_UINT32>(T_COLUMN_NAME));
+}
+
+TEST(Model, CellAssignmentErrors)
+{
+    struct {
+        const char *text;
+        ANTLR3_UINT32 type;
+    } cases[] = {
+        {"(B[FOR A IN (SELECT X FROM T)] = 0)", ANTLR3_NO_VIABLE_ALT_EXCEPTION},  // a query needs two pairs
+        {"(B[FOR A FROM 1 TO 10 STEP 1] = 0)", ANTLR3_FAILED_PREDICATE_EXCEPTION},
+        {"(B[FOR A FROM 1 TO 10 BY 1] = 0)", ANTLR3_NO_VIABLE_ALT_EXCEPTION},
+        {"(B[FOR A BETWEEN 1 AND 2] = 0)", ANTLR3_NO_VIABLE_ALT_EXCEPTION},
+        {"(B[] = 0)", ANTLR3_NO_VIABLE_ALT_EXCEPTION},
+        {"(B[FOR 1] = 0)", ANTLR3_NO_VIABLE_ALT_EXCEPTION},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        expectOneError(run(c.text, CALL(model_rules_clause)), c.type);
+    }
+    // After a multi-column FOR loop the bracket must close.
+    Outcome multi = run("(B[FOR (A) IN ((1)), 2] = 0)", CALL(model_rules_clause));
+    ASSERT_FALSE(multi.reports.empty());
+    EXPECT_TRUE(isMismatch(multi.reports[0]));
+    for (const char *text : {"(B[FOR (A, C) IN (1, 2)] = 0)", "(B[FOR (A, C) IN ((A, 1))] = 0)"}) {
+        SCOPED_TRACE(text);
+        Outcome r = run(text, CALL(model_rules_clause));
+        ASSERT_FALSE(r.reports.empty());
+        EXPECT_EQ(r.reports[0].type, static_cast<ANTLR3_UINT32>(ANTLR3_NO_VIABLE_ALT_EXCEPTION));
+    }
+}
+
+TEST(Model, ClauseParts)
+{
+    const std::string rules = "( B [ 1 ] = 0 )";
+    expectCases(CALL(model_clause),
+                {
+                    {"MODEL DIMENSION BY (A) MEASURES (B) (B[1] = 0)",
+                     "(T_MODEL MODEL DIMENSION BY ( A ) MEASURES ( B ) " + rules + ")", ""},
+                    {"MODEL MAIN M PARTITION BY (C) X DIMENSION BY (A) MEASURES (B AS Y, 0 Z) RULES (B[1] = 0)",
+                     "(T_MODEL MODEL MAIN M PARTITION BY ( C ) X DIMENSION BY ( A ) MEASURES ( B AS Y , 0 Z ) RULES " +
+                         rules + ")",
+                     ""},
+                    {"MODEL DIMENSION BY (A) MEASURES (B) (B[1] = 0) RETURN ALL ROWS",
+                     "(T_MODEL MODEL DIMENSION BY ( A ) MEASURES ( B ) " + rules + " RETURN ALL ROWS)", ""},
+                    {"MODEL DIMENSION BY (A) MEASURES (B) (B[1] = 0) RETURN ROWS",
+                     "(T_MODEL MODEL DIMENSION BY ( A ) MEASURES ( B ) " + rules + ")", "RETURN"},
+                    {"MODEL DIMENSION BY (A) MEASURES (B) IGNORE NAV (B[1] = 0) KEEP NAV UNIQUE DIMENSION",
+                     "(T_MODEL MODEL DIMENSION BY ( A ) MEASURES ( B ) IGNORE NAV " + rules + " KEEP NAV UNIQUE DIMENSION)",
+                     ""},
+                    {"MODEL DIMENSION BY (A) MEASURES (B) UNIQUE SINGLE REFERENCE (B[1] = 0)",
+                     "(T_MODEL MODEL DIMENSION BY ( A ) MEASURES ( B ) UNIQUE SINGLE REFERENCE " + rules + ")", ""},
+                    // Reference models, each in two pairs of parentheses.
+                    {"MODEL DIMENSION BY (A) MEASURES (B) (B[1] = 0) REFERENCE R ON ((SELECT K FROM T)) DIMENSION BY (K) "
+                     "MEASURES (V) REFERENCE S ON ((SELECT K FROM T)) DIMENSION BY (K) MEASURES (V)",
+                     "(T_MODEL MODEL DIMENSION BY ( A ) MEASURES ( B ) " + rules +
+                         " REFERENCE R ON ( ( (T_SELECT SELECT (T_COLUMN_LIST (T_SELECT_COLUMN K)) (T_FROM FROM T)) ) ) "
+                         "DIMENSION BY ( K ) MEASURES ( V ) REFERENCE S ON ( ( (T_SELECT SELECT (T_COLUMN_LIST "
+                         "(T_SELECT_COLUMN K)) (T_FROM FROM T)) ) ) DIMENSION BY ( K ) MEASURES ( V ))",
+                     ""},
+                    {"MODEL DIMENSION BY (A) MEASURES (B) (B[1] = 0) REFERENCE R ON (SELECT K FROM T) DIMENSION BY (K) "
+                     "MEASURES (V)",
+                     "(T_MODEL MODEL DIMENSION BY ( A ) MEASURES ( B ) " + rules + ")", "REFERENCE"},
+                });
+    Outcome r = run("MODEL MAIN M DIMENSION BY (A) MEASURES (B) (B[1] = 0) REFERENCE R ON ((SELECT K FROM T)) "
+                    "DIMENSION BY (K) MEASURES (V)",
+                    CALL(model_clause));
+    expectMark(r, "M", kUnknown);
+    expectMark(r, "R", kUnknown);
+    expectMark(r, "MEASURES", kWord);
+    // Options that begin with UNIQUE are entered on that word.
+    Outcome unique = run("MODEL DIMENSION BY (A) MEASURES (B) (B[1] = 0) UNIQUE NAV", CALL(model_clause));
+    expectOneError(unique, ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+}
+
 // ---------------------------------------------------------------------------
 // Work stays linear in the depth of nested parentheses, also when a late
 // error makes every speculative attempt at every level fail: failed attempts
@@ -439,12 +718,12 @@ struct Shape {
 };
 
 const Shape kShapes[] = {
-    {"FromSubquery", [](int d) { return "SELECT * FROM " + repeat("(", d) + "SELECT * FROM DUAL" + repeat(")", d); },
+    {"FromSubquery", [](int d) { return "SELECT * FROM " + repeat("(", d) + "SELECT 1 FROM DUAL" + repeat(")", d); },
      true},
     {"FromSubqueryErrorAfter",
-     [](int d) { return "SELECT * FROM " + repeat("(", d) + "SELECT * FROM DUAL" + repeat(")", d) + " X JOIN"; }, false},
+     [](int d) { return "SELECT * FROM " + repeat("(", d) + "SELECT 1 FROM DUAL" + repeat(")", d) + " X JOIN"; }, false},
     {"FromSubqueryErrorInside",
-     [](int d) { return "SELECT * FROM " + repeat("(", d) + "SELECT * FROM DUAL WHERE" + repeat(")", d); }, false},
+     [](int d) { return "SELECT * FROM " + repeat("(", d) + "SELECT 1 FROM DUAL WHERE" + repeat(")", d); }, false},
     {"Statement", [](int d) { return repeat("(", d) + "SELECT * FROM DUAL" + repeat(")", d); }, true},
     {"StatementErrorAfter", [](int d) { return repeat("(", d) + "SELECT * FROM DUAL" + repeat(")", d) + " ORDER"; },
      false},
@@ -461,6 +740,20 @@ const Shape kShapes[] = {
     {"NestedFromItemsErrorAfter",
      [](int d) { return "SELECT * FROM " + repeat("(SELECT * FROM ", d) + "DUAL" + repeat(") X", d) + " JOIN"; },
      false},
+    {"JoinOn", [](int d) { return "SELECT * FROM " + repeat("(", d) + "A JOIN B ON A.X = B.X" + repeat(")", d); },
+     true},
+    {"JoinOnErrorInside",
+     [](int d) { return "SELECT * FROM " + repeat("(", d) + "A JOIN B ON A.X =" + repeat(")", d); }, false},
+    {"InSubqueries",
+     [](int d) { return "SELECT A FROM T WHERE " + repeat("A IN (SELECT A FROM T WHERE ", d) + "A = 1" + repeat(")", d); },
+     true},
+    {"InSubqueriesErrorInside",
+     [](int d) { return "SELECT A FROM T WHERE " + repeat("A IN (SELECT A FROM T WHERE ", d) + "A =" + repeat(")", d); },
+     false},
+    {"ScalarSubqueries",
+     [](int d) { return "SELECT " + repeat("(SELECT ", d) + "1" + repeat(" FROM DUAL)", d) + " FROM DUAL"; }, true},
+    {"ScalarSubqueriesErrorAfter",
+     [](int d) { return "SELECT " + repeat("(SELECT ", d) + "1" + repeat(" FROM DUAL)", d) + " FROM"; }, false},
     {"Collections",
      [](int d) { return "SELECT * FROM " + repeat("TABLE(SELECT * FROM ", d) + "DUAL" + repeat(")", d); }, true},
 };
