@@ -1,6 +1,5 @@
 // Shared by the condition suites: runs one condition rule over a text and
-// describes what it built, and tells whether the neighbouring rules the
-// conditions stand on are in place yet.
+// describes what it built.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -88,31 +87,6 @@ inline bool parsesWhole(const std::string &text, const RuleCall &call)
     call(r.parser());
     return r.errorCount() == 0 && r.input()->_LA(r.input(), 1) == ANTLR3_TOKEN_EOF;
 }
-
-// Operands are expressions: the conditions wait for the expression rules.
-inline bool expressionsInPlace()
-{
-    static const bool ready = parsesWhole("A + F(1) * (B)", SQL_RULE(sql_expression));
-    return ready;
-}
-
-// Subqueries and WHERE clauses come with the query rules.
-inline bool queriesInPlace()
-{
-    static const bool ready = parsesWhole("SELECT A, B FROM T WHERE A = 1", SQL_RULE(select_statement)) &&
-                              parsesWhole("DELETE FROM T WHERE A = 1", SQL_RULE(sql_statement));
-    return ready;
-}
-
-#define NEED_EXPRESSIONS()                                                            \
-    do {                                                                              \
-        if (!conditions::expressionsInPlace()) GTEST_SKIP() << "expression rules pending"; \
-    } while (0)
-#define NEED_QUERIES()                                                               \
-    do {                                                                             \
-        NEED_EXPRESSIONS();                                                          \
-        if (!conditions::queriesInPlace()) GTEST_SKIP() << "query rules pending";    \
-    } while (0)
 
 // The runtime's match reports a missing or unwanted token under one of
 // these types, depending on how it tried to repair the input.

@@ -45,7 +45,6 @@ class ConditionTree : public testing::TestWithParam<TreeCase> {};
 
 TEST_P(ConditionTree, Shape)
 {
-    NEED_EXPRESSIONS();
     Outcome o = condition(GetParam().text);
     EXPECT_EQ(o.errors, 0u);
     EXPECT_EQ(o.next, "<EOF>");
@@ -104,7 +103,6 @@ INSTANTIATE_TEST_SUITE_P(
 // and the levels report nothing: the caller meets the operator.
 TEST(ConditionLevels, AnOperatorWithoutItsOperandIsLeftToTheCaller)
 {
-    NEED_EXPRESSIONS();
     struct Case {
         const char *text;
         const char *texts;
@@ -139,7 +137,6 @@ class ConditionForms : public testing::TestWithParam<FormCase> {};
 
 TEST_P(ConditionForms, Elements)
 {
-    NEED_EXPRESSIONS();
     Outcome o = condition(GetParam().text);
     EXPECT_EQ(o.errors, 0u);
     EXPECT_EQ(o.texts, std::string("T_COND_OR_SEQ T_COND_AND_SEQ ") + GetParam().texts);
@@ -247,7 +244,6 @@ INSTANTIATE_TEST_SUITE_P(
 // still build their nodes around the error node.
 TEST(ConditionErrors, NoFormFitsIsOneErrorOfTheChoice)
 {
-    NEED_EXPRESSIONS();
     const char *cases[] = {
         "",                     // an empty condition
         ")",                    // an operator or a closing parenthesis first
@@ -291,7 +287,6 @@ TEST(ConditionErrors, NoFormFitsIsOneErrorOfTheChoice)
 // condition, so the error is the one met inside it.
 TEST(ConditionErrors, AParenthesisThatBeginsNoFormFailsInside)
 {
-    NEED_EXPRESSIONS();
     struct Case {
         const char *text;
         bool mismatch;  // at the closing parenthesis; otherwise no form fits inside
@@ -312,7 +307,6 @@ TEST(ConditionErrors, AParenthesisThatBeginsNoFormFailsInside)
 
 TEST(Comparison, ItsNodeCarriesTheBinaryOperatorClassAsAnInteger)
 {
-    NEED_EXPRESSIONS();
     SqlRuleRun r("A = B AND (C) <> D");
     pANTLR3_BASE_TREE seq = r.parser()->sql_condition(r.parser()).tree;
     ASSERT_EQ(r.errorCount(), 0u);
@@ -332,7 +326,6 @@ TEST(Comparison, ItsNodeCarriesTheBinaryOperatorClassAsAnInteger)
 
 TEST(Comparison, ATrialBuildsNothingAndMarksNothing)
 {
-    NEED_EXPRESSIONS();
     SqlRuleRun r("PRIOR A = B");
     r.state()->backtracking = 1;
     pANTLR3_BASE_TREE tree = r.parser()->simple_comparison_condition(r.parser()).tree;
@@ -366,7 +359,6 @@ class ConditionMarks : public testing::TestWithParam<MarkCase> {};
 
 TEST_P(ConditionMarks, WordClassesAndNames)
 {
-    NEED_EXPRESSIONS();
     Outcome o = condition(GetParam().condition);
     ASSERT_EQ(o.errors, 0u);
     for (const Mark &m : GetParam().marks) {
@@ -439,7 +431,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ListRules, WhereEachListStops)
 {
-    NEED_EXPRESSIONS();
     struct Case {
         const char *rule;
         RuleCall call;
@@ -471,7 +462,6 @@ TEST(ListRules, WhereEachListStops)
 
 TEST(ListRules, AListThatCannotBeginIsOneError)
 {
-    NEED_EXPRESSIONS();
     struct Case {
         RuleCall call;
         const char *text;
@@ -516,7 +506,6 @@ TEST(ListRules, ColumnNamesAreMarked)
 
 TEST(ConditionInStatement, ErrorsAreCounted)
 {
-    NEED_QUERIES();
     struct Case {
         const char *text;
         bool clean;
@@ -548,7 +537,6 @@ TEST(ConditionInStatement, ErrorsAreCounted)
 
 TEST(ConditionInStatement, ExistsIsAUnaryOperatorWord)
 {
-    NEED_QUERIES();
     vostrel::ParseResult r = vostrel::sql::parse("DELETE FROM T WHERE NOT EXISTS (SELECT 1 FROM U)");
     ASSERT_EQ(r.errors, 0u);
     auto exists = std::find_if(r.tokens.begin(), r.tokens.end(), [](const Token &t) { return t.text == "EXISTS"; });
@@ -565,7 +553,6 @@ TEST(ConditionInStatement, ExistsIsAUnaryOperatorWord)
 // parse the inside again.
 TEST(ConditionWork, NestedParenthesesGrowLinearly)
 {
-    NEED_QUERIES();
     const char *inners[] = {"A = 1", "A =", "A = 1 OR", "NOT"};
     for (const char *inner : inners) {
         std::vector<std::uint64_t> marks;

@@ -48,7 +48,6 @@ void record(pANTLR3_BASE_RECOGNIZER rec, pANTLR3_UINT8 *)
 
 TEST_P(IsNullChoice, FormTaken)
 {
-    NEED_EXPRESSIONS();
     const ChoiceCase &c = GetParam();
     SqlRuleRun r(c.condition);
     seen.clear();
@@ -175,7 +174,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(IsNull, WordsAreMarked)
 {
-    NEED_EXPRESSIONS();
     for (const char *text : {"A IS NOT NULL", "A + 1 IS NOT NAN", "A IS NOT INFINITE"}) {
         SqlRuleRun r(text);
         Outcome o = describe(r, r.parser()->is_null_condition(r.parser()).tree);
@@ -198,7 +196,6 @@ TEST(IsNull, WordsAreMarked)
 
 TEST(IsNull, TheTreeIsTheFlatListOfItsTokens)
 {
-    NEED_EXPRESSIONS();
     struct Case {
         const char *text, *texts;
     } cases[] = {
@@ -222,7 +219,6 @@ TEST(IsNull, TheTreeIsTheFlatListOfItsTokens)
 // nothing; a failure only sets the flag.
 TEST(IsNull, ATrialLeavesTheTokensAsTheyWere)
 {
-    NEED_EXPRESSIONS();
     struct Case {
         const char *text;
         bool matches;
@@ -247,7 +243,6 @@ TEST(IsNull, ATrialLeavesTheTokensAsTheyWere)
 // that fits is taken.
 TEST(IsNull, InAConditionTheOtherIsFormsFollow)
 {
-    NEED_EXPRESSIONS();
     struct Case {
         const char *text, *texts;
     } cases[] = {

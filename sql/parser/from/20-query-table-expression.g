@@ -1,6 +1,11 @@
 // What a table reference names: a table (with schema, partition extension
 // or database link, sample and pivot), a subquery with its restriction,
 // the same inside one more pair of parentheses, or a collection.
+// The partition extension and the sample clause are chosen on the shape of
+// the tokens ahead (query_lookahead.h): some shapes take the clause at once,
+// so that its own words are checked by its rules and reported; others only
+// when the whole clause parses. The empty action keeps the generator from
+// moving the clause's word test into the choice.
 
 query_table_expression
     : ( schema_name DOT )? table_name

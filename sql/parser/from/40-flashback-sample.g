@@ -13,7 +13,8 @@ flashback_query_clause
     ;
 
 // A numeric seed is taken on the shape alone, so an identifier there must
-// be SEED; a bind-variable seed only when the whole part parses.
+// be SEED (the empty action keeps that word test out of the choice); a
+// bind-variable seed only when the whole part parses.
 sample_clause
     : k_sample k_block? LPAREN sample_percent ( COMMA sample_percent )? RPAREN
       ( options { backtrack = false; k = 1; }

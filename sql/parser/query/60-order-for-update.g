@@ -27,8 +27,8 @@ order_by_clause_part_next
       ( (k_nulls k_last)=> k_nulls k_last )?
     ;
 
-// An identifier before a number must be WAIT; SKIP LOCKED is taken only
-// whole.
+// An identifier before a number must be WAIT (the empty action keeps that
+// word test out of the choice); SKIP LOCKED is taken only whole.
 for_update_clause
     : r_for r_update
       ( r_of for_update_clause_part_first

@@ -2,7 +2,7 @@
 // RETURN clause and reference models, each of the last three taken only
 // when it parses whole (options that begin with UNIQUE on that word).
 // A reference model's query stands in two pairs of parentheses, its own
-// and the subquery's.
+// and the subquery's. (T__215 is UNIQUE, T__242 IGNORE, T__256 NAV.)
 
 model_clause
     : k_model main_model
@@ -15,7 +15,8 @@ model_clause
         -> ^(T_MODEL k_model main_model cell_reference_options? return_rows_clause? reference_model*)
     ;
 
-// Both parts are optional: the rule may match nothing.
+// Both parts are optional: the rule may match nothing. An identifier before
+// NAV must be KEEP (the empty action keeps that word test out of the choice).
 cell_reference_options
     : ( options { backtrack = false; k = 1; } : { LA(2) == T__256 }?=> {} ( k_ignore | k_keep ) k_nav )?
       ( r_unique ( k_dimension | k_single k_reference ) )?
