@@ -10,7 +10,6 @@
 namespace {
 
 using vostrel::sqltest::Mark;
-using vostrel::sqltest::Needs;
 using vostrel::sqltest::Outcome;
 using vostrel::sqltest::isMismatch;
 using vostrel::sqltest::run;
@@ -103,7 +102,6 @@ TEST(Datatypes, CharacterSetName)
 
 TEST(Datatypes, CharacterSetOfAColumn)
 {
-    NEEDS(Needs::Columns);
     // A name followed by the %CHARSET attribute is a column reference.
     Outcome o = run("VARCHAR2(10) CHARACTER SET T.C%CHARSET)", RULE(datatype));
     EXPECT_EQ(o.errors, 0u);
@@ -114,7 +112,6 @@ TEST(Datatypes, CharacterSetOfAColumn)
 
 TEST(Datatypes, WordsInAnyCase)
 {
-    NEEDS(Needs::Columns);
     for (const char *text : {"numeric(5))", "dec)", "Boolean)", "double Precision)", "national char(3))",
                              "timestamp with local time zone)", "interval day to second)"}) {
         Outcome o = run(text, RULE(datatype), true);
@@ -191,7 +188,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Cast, FlatTree)
 {
-    NEEDS(Needs::Columns);
     Outcome o = run("CAST(X AS INTEGER)", RULE(cast_function));
     EXPECT_EQ(o.errors, 0u);
     EXPECT_TRUE(o.atEnd);
@@ -213,7 +209,6 @@ class CastTargets : public testing::TestWithParam<Target> {};
 
 TEST_P(CastTargets, BuiltInTypeOrTypeName)
 {
-    NEEDS(Needs::Columns);
     const Target &c = GetParam();
     Outcome o = run(std::string("CAST(X + 1 AS ") + c.type + ")", RULE(cast_function));
     EXPECT_EQ(o.errors, 0u) << c;
@@ -245,7 +240,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Cast, MultisetOfASubquery)
 {
-    NEEDS(Needs::Columns, Needs::Query);
     Outcome o = run("CAST(MULTISET(SELECT A FROM T) AS NUMBERS_T)", RULE(cast_function));
     EXPECT_EQ(o.errors, 0u);
     EXPECT_TRUE(o.atEnd);
@@ -264,7 +258,6 @@ class CastRefusals : public testing::TestWithParam<CastRefusal> {};
 
 TEST_P(CastRefusals, Errors)
 {
-    NEEDS(Needs::Columns);
     const CastRefusal &c = GetParam();
     Outcome o = run(c.text, RULE(cast_function));
     ASSERT_GE(o.reports.size(), 1u) << c;
@@ -321,7 +314,6 @@ class NestedWork : public testing::TestWithParam<Nesting> {};
 
 TEST_P(NestedWork, GrowsLinearly)
 {
-    NEEDS(Needs::Columns, Needs::Partition);
     const Nesting &n = GetParam();
     const int depths[] = {10, 20, 40, 80};
     std::uint64_t previous = 0;

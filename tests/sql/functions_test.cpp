@@ -12,7 +12,6 @@
 namespace {
 
 using vostrel::sqltest::Mark;
-using vostrel::sqltest::Needs;
 using vostrel::sqltest::Outcome;
 using vostrel::sqltest::isMismatch;
 using vostrel::sqltest::run;
@@ -72,7 +71,6 @@ class Calls : public testing::TestWithParam<Case> {};
 
 TEST_P(Calls, FlatTreeAndNameMarks)
 {
-    NEEDS(Needs::Columns);
     expectAccepted(GetParam(), RULE(function_expression));
 }
 
@@ -102,7 +100,6 @@ class CallRefusals : public testing::TestWithParam<Refusal> {};
 
 TEST_P(CallRefusals, OneError)
 {
-    NEEDS(Needs::Columns);
     expectRefused(GetParam(), RULE(function_expression));
 }
 
@@ -134,7 +131,6 @@ TEST(FunctionArgumentList, CalledOnNothingToReadIsNoViableAlternative)
 
 TEST(ParenthesizedExpression, HoldsOneExpressionOnly)
 {
-    NEEDS(Needs::Columns);
     Outcome o = run("(A + B)", RULE(parenthesized_expression));
     EXPECT_EQ(o.errors, 0u);
     EXPECT_EQ(o.elements, "( A + B )");
@@ -151,7 +147,6 @@ class ObjectAccess : public testing::TestWithParam<Case> {};
 
 TEST_P(ObjectAccess, FlatTreeAndPathMarks)
 {
-    NEEDS(Needs::Columns);
     expectAccepted(GetParam(), RULE(object_access_expression));
 }
 
@@ -172,7 +167,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ObjectAccess, EndsWithItsOneCall)
 {
-    NEEDS(Needs::Columns);
     // Only the head may be a call: the dot after t.f(x) is the caller's.
     Outcome o = run("T.F(X).G(Y)", RULE(object_access_expression));
     EXPECT_EQ(o.errors, 0u);
@@ -184,7 +178,6 @@ class ObjectAccessRefusals : public testing::TestWithParam<Refusal> {};
 
 TEST_P(ObjectAccessRefusals, OneError)
 {
-    NEEDS(Needs::Columns);
     expectRefused(GetParam(), RULE(object_access_expression));
 }
 
@@ -202,7 +195,6 @@ class SimpleOperands : public testing::TestWithParam<Case> {};
 
 TEST_P(SimpleOperands, FlatTreeAndMarks)
 {
-    NEEDS(Needs::Columns);
     expectAccepted(GetParam(), RULE(simple_expression));
 }
 
@@ -250,6 +242,16 @@ TEST(SimpleOperands, ImplicitCursorAttributes)
     expectRefused(Refusal{"SQL%CHARSET", ANTLR3_NO_VIABLE_ALT_EXCEPTION}, RULE(simple_expression));
 }
 
+TEST(SimpleOperands, ModelCellReference)
+{
+    expectAccepted(Case{"M[1, 2]", "M [ 1 , 2 ]", {}}, RULE(simple_expression));
+    // A bracket after a name is a cell reference or nothing: the column is
+    // never tried, so a malformed reference is refused by the choice.
+    for (const char *text : {"M[", "M[1", "M[]"}) {
+        expectRefused(Refusal{text, ANTLR3_NO_VIABLE_ALT_EXCEPTION}, RULE(simple_expression));
+    }
+}
+
 TEST(SimpleOperands, BindVariableAsColonAndNumber)
 {
     expectAccepted(Case{": 1", ": 1", {{":", COLON, T_BINDVAR_NAME, 0}, {"1", NUMBER, T_BINDVAR_NAME, 0}}},
@@ -264,7 +266,6 @@ TEST(SimpleOperands, QuotedStringsOfEitherKind)
 
 TEST(SimpleOperands, NameNeedsAFollowerThatCanEndAnOperand)
 {
-    NEEDS(Needs::Columns, Needs::Query);
     // Checked on the token after the name, before the column is parsed: a
     // string, a number or a bracket cannot follow a column.
     for (const char *text : {"A 'X'", "A 5", "TIMESTAMP 5", "CASE 5"}) {
@@ -293,7 +294,6 @@ TEST(SimpleOperands, DateLiteralTakesOnlyAString)
 
 TEST(SimpleOperands, CommonOperandsAreChosenWithoutSpeculating)
 {
-    NEEDS(Needs::Columns, Needs::Query);
     // Numbers, strings and booleans need no trial parse; a column one trial
     // of the column reference before it is read, not one per token that
     // could follow it.
@@ -319,7 +319,6 @@ TEST(DatetimeLiteral, KeywordAndAnyString)
 
 TEST(SimpleCase, OperandAndWhenGroups)
 {
-    NEEDS(Needs::Columns);
     expectAccepted(Case{"A WHEN 1 THEN 'X'",
                         "A WHEN 1 THEN 'X'",
                         {{"WHEN", T_RESERVED, T_RESERVED, 0}, {"THEN", T_RESERVED, T_RESERVED, 0}}},
@@ -333,7 +332,6 @@ TEST(SimpleCase, OperandAndWhenGroups)
 
 TEST(SimpleCase, ElseAndEndAreTheCallers)
 {
-    NEEDS(Needs::Columns);
     Outcome o = run("A WHEN 1 THEN 'X' ELSE 'Z' END", RULE(simple_case_expression));
     EXPECT_EQ(o.errors, 0u);
     EXPECT_EQ(o.elements, "A WHEN 1 THEN 'X'");
@@ -342,7 +340,6 @@ TEST(SimpleCase, ElseAndEndAreTheCallers)
 
 TEST(SimpleCase, Refusals)
 {
-    NEEDS(Needs::Columns);
     // No WHEN group after the operand.
     for (const char *text : {"A END", "A ELSE 'Z' END"}) {
         expectRefused(Refusal{text, ANTLR3_EARLY_EXIT_EXCEPTION}, RULE(simple_case_expression));
@@ -357,7 +354,6 @@ TEST(SimpleCase, Refusals)
 
 TEST(Extract, EveryUnit)
 {
-    NEEDS(Needs::Columns);
     for (const char *unit : {"YEAR", "MONTH", "DAY", "HOUR", "MINUTE", "SECOND", "TIMEZONE_HOUR", "TIMEZONE_MINUTE",
                              "TIMEZONE_REGION", "TIMEZONE_ABBR"}) {
         std::string text = std::string("EXTRACT(") + unit + " FROM D)";
@@ -373,7 +369,6 @@ TEST(Extract, EveryUnit)
 
 TEST(Extract, UnitWordsInAnyCase)
 {
-    NEEDS(Needs::Columns);
     for (const char *text : {"extract(year from d)", "Extract(Timezone_Hour From d)"}) {
         Outcome o = run(text, RULE(extract_function), true);
         EXPECT_EQ(o.errors, 0u) << text;
@@ -383,7 +378,6 @@ TEST(Extract, UnitWordsInAnyCase)
 
 TEST(Extract, Refusals)
 {
-    NEEDS(Needs::Columns);
     expectRefused(Refusal{"EXTRACT(WEEK FROM D)", ANTLR3_NO_VIABLE_ALT_EXCEPTION}, RULE(extract_function));
     expectRefused(Refusal{"EXTRACT(5 FROM D)", ANTLR3_NO_VIABLE_ALT_EXCEPTION}, RULE(extract_function));
     expectRefused(Refusal{"EXTRACT(DATE '2001-01-01' FROM D)", ANTLR3_NO_VIABLE_ALT_EXCEPTION},
@@ -483,7 +477,6 @@ class ClusterSet : public testing::TestWithParam<Case> {};
 
 TEST_P(ClusterSet, FlatTree)
 {
-    NEEDS(Needs::Columns);
     expectAccepted(GetParam(), RULE(data_mining_function));
 }
 
@@ -503,7 +496,6 @@ class ClusterSetRefusals : public testing::TestWithParam<Refusal> {};
 
 TEST_P(ClusterSetRefusals, OneError)
 {
-    NEEDS(Needs::Columns);
     expectRefused(GetParam(), RULE(cluster_set_function));
 }
 
@@ -550,7 +542,6 @@ class Windows : public testing::TestWithParam<Case> {};
 
 TEST_P(Windows, FlatTree)
 {
-    NEEDS(Needs::Columns);
     expectAccepted(GetParam(), RULE(windowing_clause));
 }
 
@@ -602,7 +593,6 @@ class RankAggregates : public testing::TestWithParam<Case> {};
 
 TEST_P(RankAggregates, FlatTree)
 {
-    NEEDS(Needs::Columns, Needs::ExpressionList);
     const Case &c = GetParam();
     if (std::string(c.text).rfind("DENSE", 0) == 0) {
         expectAccepted(c, RULE(dense_rank_aggregate));
@@ -635,7 +625,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RankAggregates, WordsInAnyCase)
 {
-    NEEDS(Needs::Columns, Needs::ExpressionList, Needs::OrderBy, Needs::Partition);
     Outcome o = run("percent_rank(1) within group (order by sal)", RULE(percent_rank_aggregate), true);
     EXPECT_EQ(o.errors, 0u);
     EXPECT_TRUE(o.atEnd);
@@ -652,7 +641,6 @@ class RankAggregateRefusals : public testing::TestWithParam<Refusal> {};
 
 TEST_P(RankAggregateRefusals, OneError)
 {
-    NEEDS(Needs::Columns, Needs::ExpressionList);
     expectRefused(GetParam(), RULE(percent_rank_aggregate));
 }
 
@@ -683,7 +671,6 @@ class FirstLast : public testing::TestWithParam<Case> {};
 
 TEST_P(FirstLast, FlatTreeWithOrderByNode)
 {
-    NEEDS(Needs::Columns, Needs::OrderBy, Needs::Partition);
     expectAccepted(GetParam(), RULE(first_last_aggregate));
 }
 
@@ -711,7 +698,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FirstLast, OrderByNodeHoldsTheOrdering)
 {
-    NEEDS(Needs::Columns, Needs::OrderBy);
     Outcome o = run("MIN(SAL) KEEP (DENSE_RANK FIRST ORDER BY HIREDATE DESC)", RULE(first_last_aggregate));
     EXPECT_EQ(o.listing,
               "1\t1\tMIN\n1\t1\t(\n1\t1\tSAL\n1\t1\t)\n1\t1\tKEEP\n1\t1\t(\n1\t1\tDENSE_RANK\n1\t1\tFIRST\n"
@@ -720,7 +706,6 @@ TEST(FirstLast, OrderByNodeHoldsTheOrdering)
 
 TEST(FirstLast, OverPartIsChosenByItsShape)
 {
-    NEEDS(Needs::Columns, Needs::OrderBy, Needs::Partition);
     // A window right after OVER ( is no analytic clause start: the rule
     // ends before OVER.
     Outcome o = run("MIN(X) KEEP (DENSE_RANK FIRST ORDER BY Y) OVER (ROWS UNBOUNDED PRECEDING)",
@@ -739,7 +724,6 @@ class FirstLastRefusals : public testing::TestWithParam<Refusal> {};
 
 TEST_P(FirstLastRefusals, OneError)
 {
-    NEEDS(Needs::Columns, Needs::OrderBy);
     expectRefused(GetParam(), RULE(first_last_aggregate));
 }
 
@@ -759,7 +743,6 @@ class Listagg : public testing::TestWithParam<Case> {};
 
 TEST_P(Listagg, FlatTreeWithOrderByNode)
 {
-    NEEDS(Needs::Columns, Needs::OrderBy, Needs::Partition);
     expectAccepted(GetParam(), RULE(listagg_function));
 }
 
@@ -781,7 +764,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Listagg, OverHoldsAPartitionClauseOnly)
 {
-    NEEDS(Needs::Columns, Needs::OrderBy);
     for (const char *over : {"OVER ()", "OVER (ORDER BY X)"}) {
         Outcome o = run(std::string("LISTAGG(E) WITHIN GROUP (ORDER BY E) ") + over, RULE(listagg_function));
         EXPECT_EQ(o.errors, 0u) << over;
@@ -794,7 +776,6 @@ class ListaggRefusals : public testing::TestWithParam<Refusal> {};
 
 TEST_P(ListaggRefusals, OneError)
 {
-    NEEDS(Needs::Columns, Needs::OrderBy, Needs::Partition);
     expectRefused(GetParam(), RULE(listagg_function));
 }
 
@@ -814,7 +795,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AnalyticClause, PartsInOrderEachOptional)
 {
-    NEEDS(Needs::Columns, Needs::OrderBy, Needs::Partition);
     struct Row {
         const char *text;
         const char *elements;
@@ -836,7 +816,6 @@ TEST(AnalyticClause, PartsInOrderEachOptional)
 
 TEST(AnalyticClause, MayBeEmptyAndThenMakesNoTree)
 {
-    NEEDS(Needs::OrderBy);
     // OVER (): nothing is read, nothing is made, nothing is reported. A
     // window needs an ORDER BY before it, so one alone is not read either.
     for (const char *text : {")", "ROWS UNBOUNDED PRECEDING"}) {
@@ -850,7 +829,6 @@ TEST(AnalyticClause, MayBeEmptyAndThenMakesNoTree)
 
 TEST(RankAnalytic, PartitionClauseAlone)
 {
-    NEEDS(Needs::Columns, Needs::Partition);
     expectAccepted(Case{"DENSE_RANK() OVER (PARTITION BY A, B)",
                         "DENSE_RANK ( ) OVER ( PARTITION BY A , B )",
                         {{"DENSE_RANK", T_RESERVED, T_RESERVED, 0}, {"OVER", T_RESERVED, T_RESERVED, 0}}},

@@ -79,32 +79,4 @@ inline bool isMismatch(const Report &r)
            r.type == ANTLR3_UNWANTED_TOKEN_EXCEPTION || r.type == ANTLR3_MISSING_TOKEN_EXCEPTION;
 }
 
-// Rules of other parts of the grammar that the rules under test reach:
-// column names, ORDER BY, PARTITION BY, expression lists and queries (a
-// query also tells a column reference where it can end). A test whose
-// input needs one that is not written yet waits for it.
-enum class Needs { Columns, OrderBy, Partition, ExpressionList, Query };
-
-inline bool written(Needs n)
-{
-    auto clean = [](const char *text, auto rule) {
-        Outcome o = run(text, rule);
-        return o.errors == 0 && o.atEnd;
-    };
-    switch (n) {
-    case Needs::Columns: return clean("T.A", [](pOracleSQLParser p) { return p->column_spec(p); });
-    case Needs::OrderBy: return clean("ORDER BY 1", [](pOracleSQLParser p) { return p->order_by_clause(p); });
-    case Needs::Partition:
-        return clean("PARTITION BY 1", [](pOracleSQLParser p) { return p->query_partition_clause(p); });
-    case Needs::ExpressionList: return clean("1, 2", [](pOracleSQLParser p) { return p->expression_list(p); });
-    case Needs::Query: return clean("(SELECT 1 FROM T)", [](pOracleSQLParser p) { return p->subquery(p); });
-    }
-    return false;
-}
-
 }  // namespace vostrel::sqltest
-
-#define NEEDS(...)                                                                              \
-    for (vostrel::sqltest::Needs needed : {__VA_ARGS__})                                        \
-        if (!vostrel::sqltest::written(needed))                                                 \
-    GTEST_SKIP() << "waits for a rule of another part of the grammar"

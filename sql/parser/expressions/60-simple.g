@@ -10,8 +10,9 @@ options { k = 1; }
     : NUMBER
     | quoted_string
     | boolean_literal
-      // A pseudo-column or bind variable needs no look past itself; after
-      // a name the next token must be one that can follow an operand:
+      // A bind variable or a pseudo-column ('NULL' is T__175, 'SYSDATE'
+      // T__207, 'USER' T__217, 'LEVEL' T__162) needs no look past itself;
+      // after a name the next token must be one that can follow an operand:
       // the end, ; ( ) . = , * + - / ID BINDVAR : > < ] | || <> <= >=,
       // AND AS ASC BETWEEN CASE CONNECT DELETE DESC ELSE FOR FROM GROUP
       // HAVING IN INTERSECT INTO IS LEVEL LIKE MINUS NOT NULL ON OR ORDER
