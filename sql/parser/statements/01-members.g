@@ -6,6 +6,10 @@
 /* The token-name table the runtime's error display reads, indexed by
  * token type. */
 extern pANTLR3_UINT8 OracleSQLTokenNames[283];
+
+/* A comparison condition's tree is rooted at a T_OPERATOR_BINARY node whose
+ * user value (the base tree's u field) holds that type as an integer, not
+ * a pointer: read it as (uintptr_t)node->u. */
 }
 
 @parser::members {
