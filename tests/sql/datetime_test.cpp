@@ -331,6 +331,7 @@ const Rejected kRejected[] = {
     // After AT.
     {"D AT ZONE 'UTC'", false, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
     {"D AT 5", false, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    {"D AT 'LOCAL'", false, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
     {"D AT", false, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
     {"D AT TIME ZONE )", false, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
     {"D AT TIME ZONE", false, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
