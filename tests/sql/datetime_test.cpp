@@ -244,16 +244,6 @@ Outcome interval(const std::string &text)
     return run(text, [](pOracleSQLParser p) { return p->interval_expression(p); });
 }
 
-// The operands are the calls, CASTs and simple operands written beside
-// these rules; until those are in, the tests that need them skip.
-bool operandRulesReady()
-{
-    return datetime("F(X) AT TIME ZONE T.C || 'a'").errors == 0 && interval("(CAST(D AS DATE) - 1) DAY TO SECOND").errors == 0;
-}
-
-#define NEEDS_OPERANDS() \
-    if (!operandRulesReady()) GTEST_SKIP() << "the operand rules are not in yet"
-
 struct Accepted {
     const char *text;
     const char *elements;
@@ -288,7 +278,6 @@ class DatetimeAccepts : public testing::TestWithParam<Accepted> {};
 
 TEST_P(DatetimeAccepts, FlatListOfWhatItMatched)
 {
-    NEEDS_OPERANDS();
     Outcome o = datetime(GetParam().text);
     EXPECT_EQ(o.errors, 0u);
     EXPECT_EQ(o.elements, GetParam().elements);
@@ -313,7 +302,6 @@ class IntervalAccepts : public testing::TestWithParam<Accepted> {};
 
 TEST_P(IntervalAccepts, FlatListOfWhatItMatched)
 {
-    NEEDS_OPERANDS();
     Outcome o = interval(GetParam().text);
     EXPECT_EQ(o.errors, 0u);
     EXPECT_EQ(o.elements, GetParam().elements);
@@ -343,6 +331,7 @@ const Rejected kRejected[] = {
     // After AT.
     {"D AT ZONE 'UTC'", false, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
     {"D AT 5", false, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    {"D AT 'LOCAL'", false, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
     {"D AT", false, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
     {"D AT TIME ZONE )", false, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
     {"D AT TIME ZONE", false, ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
@@ -373,7 +362,6 @@ class Rejects : public testing::TestWithParam<Rejected> {};
 
 TEST_P(Rejects, ReportedOnce)
 {
-    NEEDS_OPERANDS();
     const Rejected &c = GetParam();
     Outcome o = c.isInterval ? interval(c.text) : datetime(c.text);
     EXPECT_EQ(o.errors, 1u);
@@ -395,7 +383,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, Rejects, testing::ValuesIn(kRejected));
 // at the same place ends at once; neither builds a tree or marks a token.
 TEST(Trial, HeldTrialIsAnsweredFromTheMemo)
 {
-    NEEDS_OPERANDS();
     // Nothing at the very first token is answered from the memo, so each
     // starts one token in.
     for (const char *text : {", D AT TIME ZONE 'UTC'", ", (A - B) DAY TO SECOND"}) {
@@ -426,7 +413,6 @@ TEST(Trial, HeldTrialIsAnsweredFromTheMemo)
 // its type.
 TEST(Marks, WordsBecomeReserved)
 {
-    NEEDS_OPERANDS();
     struct {
         const char *text;
         bool isInterval;

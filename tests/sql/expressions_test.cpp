@@ -41,23 +41,6 @@ Outcome run(const std::string &text, const RuleCall &call, bool upperCaseLookahe
     return out;
 }
 
-// These tests run through the rules of the whole expression grammar, many
-// of them written beside this one; until those are in, the tests skip.
-bool expressionRulesReady()
-{
-    return run("F(X) + T.C * 1", CALL(sql_expression)).errors == 0;
-}
-
-bool statementRulesReady()
-{
-    return vostrel::sql::parse("SELECT A FROM T WHERE B = 1 AND C IN (SELECT D FROM U);").errors == 0;
-}
-
-#define NEEDS_EXPRESSIONS() \
-    if (!expressionRulesReady()) GTEST_SKIP() << "the operand rules are not in yet"
-#define NEEDS_STATEMENTS() \
-    if (!statementRulesReady()) GTEST_SKIP() << "the query and condition rules are not in yet"
-
 std::string join(const std::vector<std::string> &v)
 {
     std::string out;
@@ -103,7 +86,6 @@ class Chain : public testing::TestWithParam<ChainCase> {};
 
 TEST_P(Chain, EndsWhereNoWholeOperandFollows)
 {
-    NEEDS_EXPRESSIONS();
     Outcome o = run(GetParam().text, CALL(sql_expression));
     EXPECT_EQ(join(o.elements), GetParam().elements);
     EXPECT_EQ(o.next, GetParam().next);
@@ -114,7 +96,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, Chain, testing::ValuesIn(kChainCases));
 
 TEST(Chain, OneOperandIsItsOwnNodeNotAList)
 {
-    NEEDS_EXPRESSIONS();
     Outcome one = run("A", CALL(sql_expression));
     EXPECT_FALSE(one.nilRoot);
     EXPECT_EQ(join(one.elements), "A");
@@ -124,7 +105,6 @@ TEST(Chain, OneOperandIsItsOwnNodeNotAList)
 
 TEST(Chain, ASecondPrefixReachesTheOperandAndFails)
 {
-    NEEDS_EXPRESSIONS();
     Outcome o = run("- - A", CALL(sql_expression));
     EXPECT_EQ(o.errors, 1u);
     ASSERT_EQ(o.reports.size(), 1u);
@@ -199,7 +179,6 @@ class Marks : public testing::TestWithParam<Mark> {};
 
 TEST_P(Marks, TokenCarriesWhatItsRuleGaveIt)
 {
-    NEEDS_STATEMENTS();
     const Mark &m = GetParam();
     vostrel::ParseResult r = vostrel::sql::parse(m.sql);
     ASSERT_EQ(r.errors, 0u);
@@ -214,7 +193,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, Marks, testing::ValuesIn(kMarks));
 // The words that pick a form are compared whatever their letter case.
 TEST(Forms, WordsInAnyCase)
 {
-    NEEDS_STATEMENTS();
     const char *texts[] = {
         "trim(x)", "Trim(Leading 'a' from x)", "trim(both from x)", "Lnnvl(a = 1)",
         "percentile_disc(0.5) within group (order by s)",
@@ -257,6 +235,9 @@ const ErrorCase kErrorCases[] = {
     {"()", CALL(primary_expression), "primary_expression", ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
     {")", CALL(primary_expression), "primary_expression", ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
     {"SELECT", CALL(primary_expression), "primary_expression", ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    {"END", CALL(primary_expression), "primary_expression", ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    // Taken as CAST on its first two tokens; the CAST rule reports the rest.
+    {"CAST(X)", CALL(primary_expression), "primary_expression", kMismatch, ""},
     {"CURSOR SELECT A FROM T", CALL(primary_expression), "primary_expression", ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
     {"SET X", CALL(primary_expression), "primary_expression", ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
     {"CLUSTER_SET X", CALL(primary_expression), "primary_expression", ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
@@ -269,6 +250,8 @@ const ErrorCase kErrorCases[] = {
      ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
     {"TRIM(LEADING C FROM X)", CALL(special_function_expression), "special_function_expression",
      ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    {"TRIM(Q'[a]' FROM X)", CALL(special_function_expression), "special_function_expression",
+     ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
     {"UPPER(X)", CALL(special_function_expression), "special_function_expression",
      ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
     {"1", CALL(special_function_expression), "special_function_expression", ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
@@ -278,6 +261,8 @@ const ErrorCase kErrorCases[] = {
     {"COUNT()", CALL(aggregate_function), "aggregate_function", ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
     {"SUM(X, Y)", CALL(aggregate_function), "aggregate_function", kMismatch, ""},
     {"1", CALL(aggregate_function), "aggregate_function", ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
+    {"DENSE_RANK() OVER (ORDER BY X)", CALL(aggregate_function), "aggregate_function",
+     ANTLR3_NO_VIABLE_ALT_EXCEPTION, ""},
     {"SUM(X) W (ORDER BY D)", CALL(aggregate_function), "aggregate_function", ANTLR3_FAILED_PREDICATE_EXCEPTION,
      "k_over"},
     {"F(X) + 1", CALL(analytic_function), "analytic_function", ANTLR3_FAILED_PREDICATE_EXCEPTION, "k_over"},
@@ -305,7 +290,6 @@ class Errors : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(Errors, ReportedOnce)
 {
-    NEEDS_STATEMENTS();
     const ErrorCase &c = GetParam();
     Outcome o = run(c.text, c.call);
     EXPECT_EQ(o.errors, 1u);
@@ -323,7 +307,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, Errors, testing::ValuesIn(kErrorCases));
 // The forms that the rules above accept where a reader might not expect it.
 TEST(Forms, AcceptedEdges)
 {
-    NEEDS_STATEMENTS();
     struct {
         const char *text;
         RuleCall call;
@@ -365,7 +348,6 @@ TEST(Forms, AcceptedEdges)
 // and build no tree.
 TEST(Speculation, LeavesTokensAsTheLexerMadeThem)
 {
-    NEEDS_STATEMENTS();
     const char *text =
         "CASE WHEN A = 1 THEN TRIM(LEADING 'a' FROM B) ELSE PKG.F(C) END + SUM(D) OVER (PARTITION BY E) "
         "- (F - G) DAY TO SECOND || H AT TIME ZONE DBTIMEZONE";
@@ -417,7 +399,6 @@ class NestingDepth : public testing::TestWithParam<Shape> {};
 
 TEST_P(NestingDepth, WorkGrowsLinearly)
 {
-    NEEDS_STATEMENTS();
     const Shape &s = GetParam();
     const int depths[] = {5, 10, 20, 40, 80};
     for (bool lateError : {false, true}) {
