@@ -1,1 +1,1 @@
-delete from hr.employees e;
+delete from hr.employees e where e.salary > 1000;
