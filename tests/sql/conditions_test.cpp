@@ -324,6 +324,20 @@ TEST(Comparison, ItsNodeCarriesTheBinaryOperatorClassAsAnInteger)
     EXPECT_EQ(step->u, nullptr);
 }
 
+// Run for real on what is no comparison, the rule reports and returns the
+// error node, which is no comparison node and carries no value.
+TEST(Comparison, AnErrorLeavesAnErrorNodeWithoutTheValue)
+{
+    for (const char *text : {"A > ANY (1)", "A B"}) {
+        SqlRuleRun r(text);
+        pANTLR3_BASE_TREE tree = r.parser()->simple_comparison_condition(r.parser()).tree;
+        EXPECT_EQ(r.errorCount(), 1u) << text;
+        ASSERT_NE(tree, nullptr) << text;
+        EXPECT_NE(tree->getType(tree), static_cast<ANTLR3_UINT32>(T_OPERATOR_BINARY)) << text;
+        EXPECT_EQ(tree->u, nullptr) << text;
+    }
+}
+
 TEST(Comparison, ATrialBuildsNothingAndMarksNothing)
 {
     SqlRuleRun r("PRIOR A = B");
