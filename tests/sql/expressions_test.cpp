@@ -305,7 +305,7 @@ TEST_P(Errors, ReportedOnce)
 INSTANTIATE_TEST_SUITE_P(Cases, Errors, testing::ValuesIn(kErrorCases));
 
 // The same faults in a whole statement, where an UPDATE's SET value is
-// parsed for real. Each fault is the last thing the statement reaches and
+// parsed for real (and a query's WHERE is taken only where it parses). Each fault is the last thing the statement reaches and
 // no name follows it, so the count is exact: after the first report the
 // runtime counts nothing until a token matches, and recovery runs to the
 // end. (A name after the fault would stop recovery, and the error-logging
@@ -333,6 +333,14 @@ TEST(Statement, AFaultAtTheEndIsCountedOnce)
         {"UPDATE T SET A = 1 AT LOCAL AT TIME ZONE 'UTC'", false},
         {"UPDATE T SET A = SYSDATE AT TIME ZONE", false},  // no zone: AT is left
         {"UPDATE T SET A = SYSDATE AT ZONE 'UTC'", false},
+        // A window that does not parse: the call is taken without its OVER
+        // part, which is left over.
+        {"SELECT A FROM T WHERE A = SUM(X) OVER (ORDER BY D ROWS BETWEEN 1 AND 2 PRECEDING)", false},
+        {"SELECT A FROM T WHERE A = SUM(X) OVER (ORDER BY D ROWS BETWEEN 1 PRECEDING AND FOLLOWING)", false},
+        {"SELECT A FROM T WHERE A = SUM(X) OVER (ROWS UNBOUNDED PRECEDING)", false},
+        // An interval literal with a bad unit is no operand: the query's
+        // WHERE, taken only whole, is left over.
+        {"SELECT A FROM T WHERE A = INTERVAL '1' WEEK", false},
     };
     for (const auto &c : cases) {
         SqlRuleRun r(c.text);
