@@ -3,11 +3,13 @@
 // The listings of whole statements are the goldens under golden/dml.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "harness.h"
+#include "run_tool.h"
 #include "sql_rule_run.h"
 
 namespace {
@@ -35,6 +37,16 @@ Outcome run(const std::string &text, const RuleCall &call = CALL(sql_statement))
     out.reports = r.reports();
     out.errors = r.errorCount();
     return out;
+}
+
+// The first on-channel token a rule left for its caller ("" at the end).
+std::string nextAfter(const std::string &text, const RuleCall &call)
+{
+    SqlRuleRun r(text);
+    call(r.parser());
+    pANTLR3_TOKEN_STREAM ts = r.parser()->pParser->tstream;
+    pANTLR3_COMMON_TOKEN next = ts->_LT(ts, 1);
+    return next->getType(next) == ANTLR3_TOKEN_EOF ? "" : vostrel::tokenOf(next).text;
 }
 
 std::vector<std::string> split(const std::string &text)
@@ -360,6 +372,31 @@ TEST(ErrorLogging, PartsAndWhatIsLeftToTheCaller)
     expectMarks(into, {kWord, kWord, plain(T__160), plain(ID), plain(DOT), plain(LPAREN)});
 }
 
+// A parenthesis after ERRORS opens a tag only before a token a simple
+// value can begin with; any other is left to the caller.
+TEST(ErrorLogging, TagOnlyBeforeAValueStart)
+{
+    for (const char *tag : {"1", "'load'", "q'[x]'", "X", "T . C", ":B", ": 1", "TRUE", "NULL", "SYSDATE"}) {
+        std::string text = std::string("LOG ERRORS ( ") + tag + " ) REJECT LIMIT 1";
+        SCOPED_TRACE(text);
+        Outcome r = run(text, CALL(error_logging_clause));
+        EXPECT_EQ(r.errors, 0u);
+        EXPECT_EQ(r.leaves, split(text));
+    }
+    for (const char *text : {"LOG ERRORS ( SELECT 1 FROM DUAL )", "LOG ERRORS ( - 1 )", "LOG ERRORS ( ( 1 ) )"}) {
+        SCOPED_TRACE(text);
+        Outcome r = run(text, CALL(error_logging_clause));
+        EXPECT_EQ(r.errors, 0u);
+        EXPECT_EQ(r.leaves, split("LOG ERRORS"));
+        EXPECT_EQ(nextAfter(text, CALL(error_logging_clause)), "(");
+    }
+    // At statement level the parenthesis is then what follows the statement.
+    Outcome statement = run("DELETE FROM T X LOG ERRORS (SELECT 1 FROM DUAL)");
+    EXPECT_EQ(statement.errors, 1u);
+    expectFirstReport(statement, ANTLR3_MISMATCHED_SET_EXCEPTION);
+    EXPECT_EQ(statement.reports.at(0).at, "(");
+}
+
 TEST(ErrorLogging, Errors)
 {
     Outcome all = run("LOG ERRORS REJECT LIMIT ALL", CALL(error_logging_clause));
@@ -372,8 +409,212 @@ TEST(ErrorLogging, Errors)
     expectFirstFailedPredicate(run("LOG ERRORS REJECT LIMT 5", CALL(error_logging_clause)), "k_limit", "LIMIT");
 }
 
+// Values and RETURNING lists take whole expressions; DEFAULT is a word of
+// its own.
+TEST(Insert, ValuesAndReturningListsHoldExpressions)
+{
+    Outcome values = run("INSERT INTO T VALUES (1 + 2, 'x' || Y, DEFAULT, -A, (SELECT B FROM U), :V)");
+    EXPECT_EQ(values.errors, 0u);
+    EXPECT_EQ(values.leaves, split("INSERT INTO T VALUES ( 1 + 2 , 'x' || Y , DEFAULT , - A , ( T_SELECT ) , :V ) <EOF>"));
+    for (const auto &t : values.tokens) {
+        if (t.text == "DEFAULT") EXPECT_EQ(t.type, static_cast<ANTLR3_UINT32>(T_RESERVED));
+        if (t.text == "Y" || t.text == "A") EXPECT_EQ(t.user1, static_cast<ANTLR3_UINT32>(T_COLUMN_NAME)) << t.text;
+        if (t.text == ":V") EXPECT_EQ(t.user1, static_cast<ANTLR3_UINT32>(T_BINDVAR_NAME));
+    }
+
+    Outcome returning = run("DELETE FROM T RETURNING A + 1, F(B), :C INTO :X, Y");
+    EXPECT_EQ(returning.errors, 0u);
+    EXPECT_EQ(returning.leaves, split("DELETE FROM T RETURNING A + 1 , F ( B ) , :C INTO :X , Y <EOF>"));
+    const auto &tokens = returning.tokens;
+    ASSERT_EQ(tokens.size(), 18u);
+    EXPECT_EQ(tokens[3].type, static_cast<ANTLR3_UINT32>(T_RESERVED));   // RETURNING
+    EXPECT_EQ(tokens[4].user1, static_cast<ANTLR3_UINT32>(T_COLUMN_NAME));  // A
+    EXPECT_EQ(tokens[14].type, static_cast<ANTLR3_UINT32>(T_RESERVED));  // INTO
+    EXPECT_EQ(tokens[15].user1, static_cast<ANTLR3_UINT32>(T_BINDVAR_NAME));  // :X
+    EXPECT_EQ(tokens[15].type, static_cast<ANTLR3_UINT32>(BINDVAR));
+    EXPECT_EQ(tokens[17].type, static_cast<ANTLR3_UINT32>(ID));  // Y
+    EXPECT_EQ(tokens[17].user1, static_cast<ANTLR3_UINT32>(T_UNKNOWN));
+    EXPECT_EQ(tokens[17].user2, 0u);
+
+    // RETURN serves as RETURNING after the SET clause.
+    Outcome ret = run("UPDATE T SET A = 1 RETURN A INTO :X");
+    EXPECT_EQ(ret.errors, 0u);
+    EXPECT_EQ(ret.tokens.at(6).text, "RETURN");
+    EXPECT_EQ(ret.tokens.at(6).type, static_cast<ANTLR3_UINT32>(T_RESERVED));
+    EXPECT_EQ(ret.tokens.at(6).user1, static_cast<ANTLR3_UINT32>(T_RESERVED));
+
+    // A value not followed by a comma or the closing parenthesis, and a
+    // RETURNING list without its INTO.
+    Outcome two = run("INSERT INTO T VALUES (1 2)");
+    ASSERT_FALSE(two.reports.empty());
+    EXPECT_TRUE(isMismatch(two.reports[0]));
+    EXPECT_EQ(two.reports[0].at, "2");
+    EXPECT_EQ(two.reports[0].expecting, static_cast<ANTLR3_UINT32>(RPAREN));
+    Outcome noInto = run("DELETE FROM T RETURNING A");
+    ASSERT_FALSE(noInto.reports.empty());
+    EXPECT_TRUE(isMismatch(noInto.reports[0]));
+    EXPECT_EQ(noInto.reports[0].at, "<EOF>");
+    EXPECT_EQ(noInto.reports[0].expecting, static_cast<ANTLR3_UINT32>(T__160));
+}
+
+// After SET VALUE ( alias ) = a parenthesis is read as an expression first,
+// after column = as a query first: only the other reading is tried when
+// the first does not parse.
+TEST(Update, ParenthesisedValues)
+{
+    struct Case {
+        const char *text;
+        std::string leaves;
+    } clean[] = {
+        {"UPDATE T SET VALUE (X) = (1 + 2) * 3", "UPDATE T SET VALUE ( X ) = ( 1 + 2 ) * 3 <EOF>"},
+        {"UPDATE T SET VALUE (X) = (SELECT A FROM U) + 1", "UPDATE T SET VALUE ( X ) = ( T_SELECT ) + 1 <EOF>"},
+        {"UPDATE T SET VALUE (X) = -1", "UPDATE T SET VALUE ( X ) = - 1 <EOF>"},
+        {"UPDATE T SET C = (1) + 2", "UPDATE T SET C = ( 1 ) + 2 <EOF>"},
+        {"UPDATE T SET C = (SELECT A FROM U)", "UPDATE T SET C = ( T_SELECT ) <EOF>"},
+        {"UPDATE T SET C (+) = 1", "UPDATE T SET C ( + ) = 1 <EOF>"},
+    };
+    for (const auto &c : clean) {
+        SCOPED_TRACE(c.text);
+        Outcome r = run(c.text);
+        EXPECT_EQ(r.errors, 0u);
+        EXPECT_EQ(r.leaves, split(c.leaves));
+    }
+    // The query is taken, and the operator after it is left over.
+    Outcome query = run("UPDATE T SET C = (SELECT A FROM U) + 1");
+    EXPECT_EQ(query.errors, 1u);
+    expectFirstReport(query, ANTLR3_MISMATCHED_SET_EXCEPTION);
+    EXPECT_EQ(query.reports.at(0).at, "+");
+    // The VALUE form has no DEFAULT.
+    Outcome deflt = run("UPDATE T SET VALUE (X) = DEFAULT");
+    expectFirstReport(deflt, ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+    EXPECT_EQ(deflt.reports.at(0).at, "DEFAULT");
+}
+
 // ---------------------------------------------------------------------------
 // MERGE
+
+TEST(Merge, WordsNamesAndAliases)
+{
+    Outcome r = run("MERGE INTO S.T X USING U Y ON (X.A = Y.A) WHEN NOT MATCHED THEN INSERT (A) VALUES (1) "
+                    "WHEN MATCHED THEN UPDATE SET X.B = DEFAULT;");
+    EXPECT_EQ(r.errors, 0u);
+    const Mark use{ID, T_TABLE_ALIAS, T_USE};
+    const Mark col{ID, T_COLUMN_NAME, 0};
+    expectMarks(r, {kWord, kWord, kSchema, plain(DOT), kTable, kAlias, kWord, kTable, kAlias, kWord, plain(LPAREN),
+                    use, plain(DOT), col, plain(EQ), use, plain(DOT), col, plain(RPAREN), kWord, kPart, kWord, kWord,
+                    kWord, plain(LPAREN), col, plain(RPAREN), kWord, plain(LPAREN), plain(NUMBER), plain(RPAREN),
+                    kWord, kWord, kWord, kWord, kPart, use, plain(DOT), col, plain(EQ), kWord, plain(SEMI)});
+
+    // Any name token after the target is its alias, WHEN included.
+    Outcome when = run("MERGE INTO T WHEN USING S.U V ON (1 = 1)");
+    EXPECT_EQ(when.errors, 0u);
+    expectMarks(when, {kWord, kWord, kTable, Mark{T__280, T_TABLE_ALIAS, T_DECL}, kWord, kSchema, plain(DOT), kTable,
+                       kAlias, kWord, plain(LPAREN), plain(NUMBER), plain(EQ), plain(NUMBER), plain(RPAREN)});
+}
+
+TEST(Merge, Errors)
+{
+    const std::string head = "MERGE INTO T USING U ON (A = 1) ";
+    struct Case {
+        std::string text;
+        ANTLR3_UINT32 type;  // of the first report; 0: a mismatched token
+        const char *at;
+        const char *rule;         // of a failed predicate
+        ANTLR3_UINT32 expecting;  // of a mismatched token
+    } cases[] = {
+        // Values that begin with neither DEFAULT nor a value start.
+        {head + "WHEN MATCHED THEN UPDATE SET B = *", ANTLR3_NO_VIABLE_ALT_EXCEPTION, "*", "", 0},
+        {head + "WHEN MATCHED THEN UPDATE SET B = 1, C = SELECT", ANTLR3_NO_VIABLE_ALT_EXCEPTION, "SELECT", "", 0},
+        {head + "WHEN NOT MATCHED THEN INSERT VALUES (SELECT 1 FROM DUAL)", ANTLR3_NO_VIABLE_ALT_EXCEPTION, "SELECT",
+         "", 0},
+        {head + "WHEN NOT MATCHED THEN INSERT VALUES (1, *)", ANTLR3_NO_VIABLE_ALT_EXCEPTION, "*", "", 0},
+        // The tokens the rules match themselves.
+        {head + "WHEN NOT MATCHED THEN INSERT VALUES 1", 0, "1", "", LPAREN},
+        {"MERGE INTO T USING U ON A = 1", 0, "A", "", LPAREN},
+        {head + "WHEN MATCHED THEN UPDATE SET B + 1", 0, "+", "", EQ},
+        // A SET column is a column reference, which a number cannot follow.
+        {head + "WHEN MATCHED THEN UPDATE SET B 1", ANTLR3_NO_VIABLE_ALT_EXCEPTION, "B", "", 0},
+        // A second WHEN NOT MATCHED is read as the update clause, whose
+        // MATCHED meets NOT; the runtime's recovery reports the word as one
+        // too many before the identifier it wants.
+        {head + "WHEN NOT MATCHED THEN INSERT VALUES (1) WHEN NOT MATCHED THEN INSERT VALUES (2)", 0, "NOT", "", ID},
+        // An identifier after the statement's last clause opens error logging.
+        {head + "FOO", ANTLR3_FAILED_PREDICATE_EXCEPTION, "FOO", "k_log", 0},
+        // Any other statement that begins with an identifier.
+        {"UPSERT INTO T USING U ON (A = 1)", ANTLR3_FAILED_PREDICATE_EXCEPTION, "UPSERT", "k_merge", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        Outcome r = run(c.text);
+        ASSERT_FALSE(r.reports.empty());
+        const auto &first = r.reports[0];
+        EXPECT_EQ(first.at, c.at);
+        if (c.type == 0) {
+            EXPECT_TRUE(isMismatch(first)) << first.type;
+            EXPECT_EQ(first.expecting, c.expecting);
+        } else {
+            EXPECT_EQ(first.type, c.type) << first.message;
+            if (c.type == ANTLR3_FAILED_PREDICATE_EXCEPTION) EXPECT_EQ(first.ruleName, c.rule);
+        }
+    }
+    // A WHEN that opens neither clause is left to the start rule.
+    Outcome when = run(head + "WHEN X");
+    EXPECT_EQ(when.errors, 1u);
+    expectFirstReport(when, ANTLR3_MISMATCHED_SET_EXCEPTION);
+    EXPECT_EQ(when.reports.at(0).at, "WHEN");
+    for (const auto &t : when.tokens) {
+        if (t.text == "WHEN") EXPECT_EQ(t.type, static_cast<ANTLR3_UINT32>(T__280));
+    }
+}
+
+// The error goldens count errors only; here each is checked for the error
+// its name stands for, and where it is raised.
+TEST(ErrorGoldens, FailForTheReasonTheirNamesSay)
+{
+    struct Case {
+        const char *name;
+        ANTLR3_UINT32 type;  // of the first report; 0: a mismatched token
+        const char *at;
+        const char *rule;           // of a failed predicate
+        ANTLR3_UINT32 expecting;    // of a mismatched token
+        ANTLR3_UINT32 errors;       // 0 where recovery makes the count uncertain
+    } cases[] = {
+        {"err_commit", ANTLR3_FAILED_PREDICATE_EXCEPTION, "COMMIT", "k_merge", 0, 1},
+        {"err_delete_from_list", ANTLR3_NO_VIABLE_ALT_EXCEPTION, "T", "", 0, 1},
+        {"err_insert_all_unparenthesised_source", ANTLR3_NO_VIABLE_ALT_EXCEPTION, "SELECT", "", 0, 1},
+        {"err_insert_first_no_when", ANTLR3_EARLY_EXIT_EXCEPTION, "INTO", "", 0, 0},
+        {"err_insert_select_log_errors_after_unaliased_table", ANTLR3_FAILED_PREDICATE_EXCEPTION, "ERRORS", "k_log",
+         0, 0},
+        {"err_insert_when_without_else", 0, "(", "", T__140, 1},
+        {"err_merge_delete_without_where", 0, ";", "", T__224, 1},
+        {"err_merge_two_matched", 0, "MATCHED", "", T__172, 0},
+        {"err_returning_into_number", ANTLR3_NO_VIABLE_ALT_EXCEPTION, "5", "", 0, 1},
+    };
+    const std::filesystem::path dir = std::filesystem::path(VOSTREL_TEST_DATA) / "sql" / "golden" / "dml";
+    size_t errGoldens = 0;
+    for (const auto &e : std::filesystem::directory_iterator(dir)) {
+        const std::string stem = e.path().stem().string();
+        if (e.path().extension() == ".sql" && stem.rfind("err_", 0) == 0) errGoldens++;
+    }
+    EXPECT_EQ(errGoldens, std::size(cases));  // a new error golden belongs here too
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto text = vostrel::readFile((dir / (std::string(c.name) + ".sql")).string());
+        ASSERT_TRUE(text.has_value());
+        Outcome r = run(*text);
+        ASSERT_FALSE(r.reports.empty());
+        const auto &first = r.reports[0];
+        EXPECT_EQ(first.at, c.at);
+        if (c.type == 0) {
+            EXPECT_TRUE(isMismatch(first)) << first.type;
+            EXPECT_EQ(first.expecting, c.expecting);
+        } else {
+            EXPECT_EQ(first.type, c.type) << first.message;
+        }
+        if (c.type == ANTLR3_FAILED_PREDICATE_EXCEPTION) EXPECT_EQ(first.ruleName, c.rule);
+        if (c.errors != 0) EXPECT_EQ(r.errors, c.errors);
+    }
+}
 
 TEST(Merge, SourceMustBeATableOrAParenthesisedQuery)
 {
