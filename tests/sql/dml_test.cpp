@@ -197,6 +197,62 @@ TEST(DmlTarget, NoFormFits)
     }
 }
 
+// A query target is a subquery with its restriction and pivot, or the same
+// restriction inside a second pair of parentheses; TABLE and THE take a
+// collection.
+TEST(DmlTarget, QueryAndCollectionForms)
+{
+    struct Case {
+        const char *text;
+        std::string leaves;
+        const char *next;
+    } cases[] = {
+        {"(SELECT A FROM U) WITH READ ONLY", "( T_SELECT ) WITH READ ONLY", ""},
+        {"(SELECT A FROM U) WITH CHECK OPTION", "( T_SELECT ) WITH CHECK OPTION", ""},
+        {"((SELECT A FROM U) WITH READ ONLY)", "( ( T_SELECT ) WITH READ ONLY )", ""},
+        // Without a restriction between them both pairs belong to the query.
+        {"((SELECT A FROM U))", "( T_SUBQUERY )", ""},
+        {"(SELECT A FROM U) PIVOT (SUM(A) FOR K IN (1))", "( T_SELECT ) PIVOT ( SUM ( A ) FOR K IN ( 1 ) )", ""},
+        {"(SELECT A FROM U) UNPIVOT (V FOR K IN (A))", "( T_SELECT ) UNPIVOT ( V FOR K IN ( A ) )", ""},
+        {"TABLE (SELECT A FROM U)", "T_TABLE_CAST", ""},
+        {"THE (SELECT A FROM U) X", "T_TABLE_CAST", "X"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        Outcome r = run(c.text, CALL(dml_table_expression_clause));
+        EXPECT_EQ(r.errors, 0u);
+        EXPECT_EQ(r.leaves, split(c.leaves));
+        EXPECT_EQ(nextAfter(c.text, CALL(dml_table_expression_clause)), c.next);
+    }
+    // Neither query form fits: a restriction inside the parentheses of its
+    // own query, or a PIVOT word after the query that opens no clause (the
+    // trial of the query form takes any PIVOT as its clause).
+    for (const char *text : {"(SELECT A FROM U WITH CHECK OPTION)", "(SELECT A FROM U) PIVOT X",
+                             "(SELECT A FROM U) UNPIVOT"}) {
+        SCOPED_TRACE(text);
+        Outcome r = run(text, CALL(dml_table_expression_clause));
+        expectFirstReport(r, ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+        EXPECT_EQ(r.reports.at(0).at, "(");
+    }
+}
+
+// After the table name an identifier opens a partition extension only
+// before FOR, or as SUBPARTITION before a parenthesised name.
+TEST(DmlTarget, PartitionExtensionAfterAnIdentifier)
+{
+    Outcome x = run("T X FOR (1)", CALL(dml_table_expression_clause));
+    expectFirstFailedPredicate(x, "k_subpartition", "SUBPARTITION");
+    EXPECT_EQ(x.reports.at(0).at, "X");
+
+    // The word is told in any case of letters.
+    SqlRuleRun lower("t subpartition (p)", true);
+    pANTLR3_BASE_TREE tree = lower.parser()->dml_table_expression_clause(lower.parser()).tree;
+    EXPECT_EQ(lower.errorCount(), 0u);
+    EXPECT_EQ(SqlRuleRun::elements(tree).size(), 5u);
+    EXPECT_EQ(lower.tokens().at(1).type, static_cast<ANTLR3_UINT32>(T_RESERVED));
+    EXPECT_EQ(lower.tokens().at(3).user1, static_cast<ANTLR3_UINT32>(T_UNKNOWN));
+}
+
 // ---------------------------------------------------------------------------
 // DELETE
 
@@ -353,6 +409,61 @@ TEST(Insert, Errors)
     // Any identifier after the source opens the error logging clause.
     Outcome foo = run("INSERT INTO T VALUES (DEFAULT) FOO");
     expectFirstFailedPredicate(foo, "k_log", "LOG", 3);
+}
+
+// Where a statement's clauses end, and what is left over.
+TEST(Insert, WhereTheClausesEnd)
+{
+    struct Case {
+        const char *text;
+        ANTLR3_UINT32 type;  // of the first report; 0: a mismatched token
+        const char *at;
+        const char *rule;
+        ANTLR3_UINT32 expecting;
+    } cases[] = {
+        // A parenthesis that holds no query: the subquery rule reports it.
+        {"INSERT INTO T (SELECT * FROM)", ANTLR3_NO_VIABLE_ALT_EXCEPTION, "SELECT", "", 0},
+        // RETURNING follows VALUES only.
+        {"INSERT INTO T SELECT A FROM U RETURNING A INTO :B", ANTLR3_MISMATCHED_SET_EXCEPTION, "RETURNING", "", 0},
+        // After LOG ERRORS the next INTO names the log table, and the list of
+        // into-clauses ends at VALUES, where the source query is wanted.
+        {"INSERT ALL INTO T1 VALUES (1) LOG ERRORS INTO T2 VALUES (2) (SELECT A FROM U)",
+         ANTLR3_NO_VIABLE_ALT_EXCEPTION, "VALUES", "", 0},
+        // LOG right after a bare target is its alias.
+        {"INSERT ALL INTO T1 LOG ERRORS (SELECT A FROM U)", ANTLR3_FAILED_PREDICATE_EXCEPTION, "ERRORS", "k_log", 0},
+        // So is WHEN: both lists end before the second condition, where ELSE
+        // is wanted.
+        {"INSERT ALL WHEN A > 1 THEN INTO T1 WHEN A > 0 THEN INTO T2 ELSE INTO T3 (SELECT A FROM U)", 0, "A", "",
+         T__140},
+        // A branch and the ELSE need an into-clause each.
+        {"INSERT ALL WHEN A > 1 THEN VALUES (1) ELSE INTO T3 (SELECT A FROM U)", ANTLR3_EARLY_EXIT_EXCEPTION,
+         "VALUES", "", 0},
+        {"INSERT ALL WHEN A > 1 THEN INTO T1 VALUES (1) ELSE (SELECT A FROM U)", ANTLR3_EARLY_EXIT_EXCEPTION, "(",
+         "", 0},
+        // An identifier or RETURN after a DELETE target is its alias.
+        {"DELETE FROM T RETURN A INTO B", ANTLR3_FAILED_PREDICATE_EXCEPTION, "A", "k_log", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        Outcome r = run(c.text);
+        ASSERT_FALSE(r.reports.empty());
+        const auto &first = r.reports[0];
+        EXPECT_EQ(first.at, c.at);
+        if (c.type == 0) {
+            EXPECT_TRUE(isMismatch(first)) << first.type;
+            EXPECT_EQ(first.expecting, c.expecting);
+        } else {
+            EXPECT_EQ(first.type, c.type) << first.message;
+            if (c.type == ANTLR3_FAILED_PREDICATE_EXCEPTION) EXPECT_EQ(first.ruleName, c.rule);
+        }
+    }
+    // With an alias, a column list or VALUES between them, both parse.
+    for (const char *text : {"INSERT ALL WHEN A > 1 THEN INTO T1 X WHEN A > 0 THEN INTO T2 ELSE INTO T3 (SELECT A FROM U)",
+                             "INSERT ALL INTO T1 X LOG ERRORS INTO T2 (SELECT A FROM U)",
+                             "INSERT ALL INTO T1 VALUES (1) LOG ERRORS INTO E INTO T2 VALUES (2) (SELECT A FROM U)"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(run(text).errors, 0u);
+    }
 }
 
 // ---------------------------------------------------------------------------
