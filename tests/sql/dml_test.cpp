@@ -735,3 +735,67 @@ TEST(Merge, SourceMustBeATableOrAParenthesisedQuery)
 }
 
 }  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// A value, target or source in k parentheses is tried as a query and as an
+// expression at every level; failed attempts are answered from the rule
+// memo, so the work (stream marks) grows linearly with k, also when a late
+// error makes every attempt fail.
+
+std::string repeat(const std::string &s, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; i++) out += s;
+    return out;
+}
+
+struct Shape {
+    const char *name;
+    std::string (*make)(int depth);
+    bool clean;
+};
+
+const Shape kShapes[] = {
+    {"SetColumn", [](int d) { return "UPDATE T SET C = " + repeat("(", d) + "1" + repeat(")", d); }, true},
+    {"SetColumnErrorInside", [](int d) { return "UPDATE T SET C = " + repeat("(", d) + "1 +" + repeat(")", d); }, false},
+    {"SetValue", [](int d) { return "UPDATE T SET VALUE (X) = " + repeat("(", d) + "SELECT 1 FROM DUAL" + repeat(")", d); },
+     true},
+    {"SetValueErrorInside",
+     [](int d) { return "UPDATE T SET VALUE (X) = " + repeat("(", d) + "SELECT 1 FROM" + repeat(")", d); }, false},
+    {"DeleteTarget", [](int d) { return "DELETE FROM " + repeat("(", d) + "SELECT 1 FROM DUAL" + repeat(")", d); }, true},
+    {"DeleteTargetErrorAfter",
+     [](int d) { return "DELETE FROM " + repeat("(", d) + "SELECT 1 FROM DUAL" + repeat(")", d) + " WITH"; }, false},
+    {"InsertSource", [](int d) { return "INSERT INTO T " + repeat("(", d) + "SELECT 1 FROM DUAL" + repeat(")", d); }, true},
+    {"InsertSourceErrorInside",
+     [](int d) { return "INSERT INTO T " + repeat("(", d) + "SELECT 1 FROM" + repeat(")", d); }, false},
+    {"MergeSource",
+     [](int d) { return "MERGE INTO T USING " + repeat("(", d) + "SELECT 1 FROM DUAL" + repeat(")", d) + " ON (1 = 1)"; },
+     true},
+    {"MergeCondition",
+     [](int d) { return "MERGE INTO T USING U ON (" + repeat("(", d) + "A = 1" + repeat(")", d) + ")"; }, true},
+};
+
+class DmlNestingDepth : public testing::TestWithParam<Shape> {};
+
+TEST_P(DmlNestingDepth, WorkGrowsLinearly)
+{
+    const Shape &shape = GetParam();
+    const int depths[] = {10, 20, 40, 80};
+    std::uint64_t previous = 0;
+    for (size_t i = 0; i < std::size(depths); i++) {
+        vostrel::ParseResult r = vostrel::sql::parse(shape.make(depths[i]));
+        EXPECT_EQ(r.errors == 0, shape.clean) << "depth " << depths[i];
+        if (i > 0) {
+            ASSERT_LE(r.marks, previous * depths[i] / depths[i - 1] + 200)
+                << "depth " << depths[i] << ": " << r.marks << " marks after " << previous;
+        }
+        previous = r.marks;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DmlNestingDepth, testing::ValuesIn(kShapes),
+                         [](const testing::TestParamInfo<Shape> &info) { return std::string(info.param.name); });
+
+}  // namespace
