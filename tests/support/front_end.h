@@ -5,6 +5,7 @@
 //       using Lexer = ...; using Parser = ...;
 //       static Lexer newLexer(pANTLR3_INPUT_STREAM);
 //       static Parser newParser(pANTLR3_COMMON_TOKEN_STREAM);
+//       static pANTLR3_BASE_TREE start(Parser);  // the start rule's tree
 //   };
 #pragma once
 
@@ -111,6 +112,35 @@ private:
     ANTLR3_MARKER (*runtimeMark_)(pANTLR3_INT_STREAM);
     std::uint64_t count_ = 0;
 };
+
+// Lexes the whole text.
+template <class Traits>
+LexResult lexWith(const std::string &text)
+{
+    FrontEnd<Traits> f(text);
+    f.fill();
+    return LexResult{f.allTokens(), f.lexErrors()};
+}
+
+// Parses the text from the start rule, counting the work.
+template <class Traits>
+ParseResult parseWith(const std::string &text)
+{
+    FrontEnd<Traits> f(text);
+    typename Traits::Parser parser = Traits::newParser(f.tokens);
+    if (parser == nullptr) throw std::runtime_error("no parser");
+    ParseResult out;
+    {
+        MarkCounter marks(f.tokens->tstream->istream);
+        pANTLR3_BASE_TREE tree = Traits::start(parser);
+        out.marks = marks.count();
+        out.errors = parser->pParser->rec->state->errorCount;
+        if (out.errors == 0) out.listing = listTree(tree);
+    }
+    out.tokens = f.allTokens();
+    parser->free(parser);
+    return out;
+}
 
 struct Report {
     ANTLR3_UINT32 type;
