@@ -146,6 +146,8 @@ struct Report {
     ANTLR3_UINT32 type;
     std::string message;
     std::string ruleName;
+    std::string at;  // the token the error was raised at (its text, or "<EOF>")
+    ANTLR3_UINT32 expecting = 0;  // the token type a failed match wanted
 };
 
 // Runs single parser rules through the parser context and records what
@@ -207,7 +209,21 @@ private:
         auto *self = static_cast<BasicRuleRun *>(rec->state->userp);
         pANTLR3_EXCEPTION ex = rec->state->exception;
         self->reports_.push_back(Report{ex->type, ex->message ? static_cast<const char *>(ex->message) : "",
-                                        ex->ruleName ? static_cast<const char *>(ex->ruleName) : ""});
+                                        ex->ruleName ? static_cast<const char *>(ex->ruleName) : "",
+                                        self->textAt(ex->index), ex->expecting});
+    }
+
+    // The text of the token at a stream index; the end of input past the
+    // last one. A recovery that conjures a missing token reports it at the
+    // index of the token it stands before.
+    std::string textAt(ANTLR3_MARKER index) const
+    {
+        pANTLR3_TOKEN_STREAM ts = front_.tokens->tstream;
+        pANTLR3_COMMON_TOKEN t = index < static_cast<ANTLR3_MARKER>(front_.tokens->tokens->count)
+                                     ? ts->get(ts, static_cast<ANTLR3_UINT32>(index))
+                                     : nullptr;
+        if (t == nullptr || t->getType(t) == ANTLR3_TOKEN_EOF) return "<EOF>";
+        return tokenOf(t).text;
     }
 
     FrontEnd<Traits> front_;
