@@ -324,6 +324,20 @@ TEST(Comparison, ItsNodeCarriesTheBinaryOperatorClassAsAnInteger)
     EXPECT_EQ(step->u, nullptr);
 }
 
+// Run for real on what is no comparison, the rule reports and returns the
+// error node, which is no comparison node and carries no value.
+TEST(Comparison, AnErrorLeavesAnErrorNodeWithoutTheValue)
+{
+    for (const char *text : {"A > ANY (1)", "A B"}) {
+        SqlRuleRun r(text);
+        pANTLR3_BASE_TREE tree = r.parser()->simple_comparison_condition(r.parser()).tree;
+        EXPECT_EQ(r.errorCount(), 1u) << text;
+        ASSERT_NE(tree, nullptr) << text;
+        EXPECT_NE(tree->getType(tree), static_cast<ANTLR3_UINT32>(T_OPERATOR_BINARY)) << text;
+        EXPECT_EQ(tree->u, nullptr) << text;
+    }
+}
+
 TEST(Comparison, ATrialBuildsNothingAndMarksNothing)
 {
     SqlRuleRun r("PRIOR A = B");
@@ -531,6 +545,66 @@ TEST(ConditionInStatement, ErrorsAreCounted)
             EXPECT_EQ(r.errors, 0u) << c.text;
         } else {
             EXPECT_GE(r.errors, 1u) << c.text;
+        }
+    }
+}
+
+// Where the fault is the last thing the statement can reach, the count is
+// exact: after the first report the runtime counts nothing more until a
+// token matches, and recovery then runs to the end of the input (or to the
+// terminator, which matches). Faults with clauses after them are only
+// required to count above: where recovery resumes decides how many follow
+// (a DELETE's WHERE can be followed by LOG ERRORS, led by an ID, so after a
+// condition that begins with a name recovery stops at that name and the
+// error-logging clause reports a second error).
+TEST(ConditionInStatement, AFaultAtTheEndIsCountedOnce)
+{
+    enum Report {
+        kNoForm,    // the condition levels find no form
+        kLeftOver,  // the statement cannot take what the condition left
+    };
+    struct Case {
+        const char *text;
+        Report report;
+    } cases[] = {
+        {"DELETE FROM T WHERE", kNoForm},  // an empty condition
+        {"DELETE FROM T WHERE;", kNoForm},
+        {"DELETE FROM T WHERE NOT", kNoForm},   // NOT with nothing to govern
+        {"DELETE FROM T WHERE 1 IN", kNoForm},  // IN without a list
+        {"DELETE FROM T WHERE 1 IN ()", kNoForm},
+        {"DELETE FROM T WHERE 1 IS", kNoForm},  // IS with nothing after it
+        {"DELETE FROM T WHERE 1 IS NOT TRUE", kNoForm},
+        {"DELETE FROM T WHERE 1 IS OF ()", kNoForm},
+        {"DELETE FROM T WHERE 1 = ANY ((1, 2))", kNoForm},  // a list of lists after one operand
+        {"DELETE FROM T WHERE A = 1 = 2", kLeftOver},       // a chained comparison: = 2 is left
+        {"DELETE FROM T WHERE A = 1 OR", kLeftOver},        // an operator without its operand is left
+        {"DELETE FROM T WHERE A = 1 AND NOT NOT B = 2", kLeftOver},
+        {"DELETE FROM T WHERE A LIKE B ESCAPE", kLeftOver},  // a bad ESCAPE is left
+        {"DELETE FROM T WHERE A LIKE B ESCAPE )", kLeftOver},
+        {"DELETE FROM T WHERE (A = 1", kLeftOver},  // the closing parenthesis is missing
+        // A query takes its WHERE only where the whole clause parses, so a
+        // faulty condition leaves the clause, WHERE and all, to the end.
+        {"SELECT A FROM T WHERE A IN", kLeftOver},
+        {"SELECT A FROM T WHERE A IS", kLeftOver},
+        {"SELECT A FROM T WHERE A = ANY ((1, 2))", kLeftOver},
+        {"SELECT A FROM T WHERE (A, B) > (SELECT X, Y FROM U)", kLeftOver},
+        {"SELECT A FROM T WHERE EXISTS X", kLeftOver},
+        {"SELECT A FROM T WHERE A = (SELECT B FROM U", kLeftOver},
+    };
+    for (const Case &c : cases) {
+        SqlRuleRun r(c.text);
+        r.parser()->sql_statement(r.parser());
+        EXPECT_EQ(r.errorCount(), 1u) << c.text;
+        if (r.reports().size() != 1u) {
+            ADD_FAILURE() << c.text << ": " << r.reports().size() << " reports";
+            continue;
+        }
+        const vostrel::Report &report = r.reports()[0];
+        if (c.report == kNoForm) {
+            EXPECT_EQ(report.type, ANTLR3_NO_VIABLE_ALT_EXCEPTION) << c.text;
+        } else {
+            EXPECT_TRUE(conditions::isMismatch(report) || report.type == ANTLR3_MISMATCHED_SET_EXCEPTION)
+                << c.text << ": " << report.type;
         }
     }
 }

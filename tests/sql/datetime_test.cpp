@@ -446,4 +446,36 @@ TEST(Marks, WordsBecomeReserved)
     EXPECT_EQ(r.tokens().back().user1, 0u);
 }
 
+// In a whole statement an interval that does not parse is no interval: the
+// parenthesis is read as a parenthesised expression and its unit words are
+// left over. In a query's WHERE the comparison before them still stands and
+// the statement stops at the first unit word; nothing after it matches, so
+// the fault is counted once. (In an UPDATE or DELETE a unit word, an ID,
+// would begin the error-logging clause and be counted again there.)
+TEST(Statement, AnIntervalThatDoesNotParseIsCountedOnce)
+{
+    const char *texts[] = {
+        "SELECT A FROM T WHERE A = (B - C) DAY TO MINUTE",  // a bad unit
+        "SELECT A FROM T WHERE A = (B - C) HOUR TO SECOND",
+        "SELECT A FROM T WHERE A = (B - C) YEAR TO SECOND",
+        "SELECT A FROM T WHERE A = (B + C) DAY TO SECOND",  // one minus between two terms
+        "SELECT A FROM T WHERE A = (B - C - D) DAY TO SECOND",
+        "SELECT A FROM T WHERE A = (B - C) DAY TO SECOND (X",  // a ( after SECOND without a number
+    };
+    for (const char *text : texts) {
+        SqlRuleRun r(text);
+        r.parser()->sql_statement(r.parser());
+        EXPECT_EQ(r.errorCount(), 1u) << text;
+        if (r.reports().size() != 1u) {
+            ADD_FAILURE() << text << ": " << r.reports().size() << " reports";
+            continue;
+        }
+        ANTLR3_UINT32 t = r.reports()[0].type;
+        EXPECT_TRUE(t == ANTLR3_MISMATCHED_SET_EXCEPTION || t == ANTLR3_RECOGNITION_EXCEPTION ||
+                    t == ANTLR3_MISMATCHED_TOKEN_EXCEPTION || t == ANTLR3_UNWANTED_TOKEN_EXCEPTION ||
+                    t == ANTLR3_MISSING_TOKEN_EXCEPTION)
+            << text << ": " << t;
+    }
+}
+
 }  // namespace

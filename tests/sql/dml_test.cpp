@@ -3,11 +3,13 @@
 // The listings of whole statements are the goldens under golden/dml.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "harness.h"
+#include "run_tool.h"
 #include "sql_rule_run.h"
 
 namespace {
@@ -35,6 +37,16 @@ Outcome run(const std::string &text, const RuleCall &call = CALL(sql_statement))
     out.reports = r.reports();
     out.errors = r.errorCount();
     return out;
+}
+
+// The first on-channel token a rule left for its caller ("" at the end).
+std::string nextAfter(const std::string &text, const RuleCall &call)
+{
+    SqlRuleRun r(text);
+    call(r.parser());
+    pANTLR3_TOKEN_STREAM ts = r.parser()->pParser->tstream;
+    pANTLR3_COMMON_TOKEN next = ts->_LT(ts, 1);
+    return next->getType(next) == ANTLR3_TOKEN_EOF ? "" : vostrel::tokenOf(next).text;
 }
 
 std::vector<std::string> split(const std::string &text)
@@ -183,6 +195,62 @@ TEST(DmlTarget, NoFormFits)
         expectFirstReport(r, ANTLR3_NO_VIABLE_ALT_EXCEPTION);
         for (const auto &t : r.tokens) EXPECT_EQ(t.user1, 0u) << t.text;
     }
+}
+
+// A query target is a subquery with its restriction and pivot, or the same
+// restriction inside a second pair of parentheses; TABLE and THE take a
+// collection.
+TEST(DmlTarget, QueryAndCollectionForms)
+{
+    struct Case {
+        const char *text;
+        std::string leaves;
+        const char *next;
+    } cases[] = {
+        {"(SELECT A FROM U) WITH READ ONLY", "( T_SELECT ) WITH READ ONLY", ""},
+        {"(SELECT A FROM U) WITH CHECK OPTION", "( T_SELECT ) WITH CHECK OPTION", ""},
+        {"((SELECT A FROM U) WITH READ ONLY)", "( ( T_SELECT ) WITH READ ONLY )", ""},
+        // Without a restriction between them both pairs belong to the query.
+        {"((SELECT A FROM U))", "( T_SUBQUERY )", ""},
+        {"(SELECT A FROM U) PIVOT (SUM(A) FOR K IN (1))", "( T_SELECT ) PIVOT ( SUM ( A ) FOR K IN ( 1 ) )", ""},
+        {"(SELECT A FROM U) UNPIVOT (V FOR K IN (A))", "( T_SELECT ) UNPIVOT ( V FOR K IN ( A ) )", ""},
+        {"TABLE (SELECT A FROM U)", "T_TABLE_CAST", ""},
+        {"THE (SELECT A FROM U) X", "T_TABLE_CAST", "X"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        Outcome r = run(c.text, CALL(dml_table_expression_clause));
+        EXPECT_EQ(r.errors, 0u);
+        EXPECT_EQ(r.leaves, split(c.leaves));
+        EXPECT_EQ(nextAfter(c.text, CALL(dml_table_expression_clause)), c.next);
+    }
+    // Neither query form fits: a restriction inside the parentheses of its
+    // own query, or a PIVOT word after the query that opens no clause (the
+    // trial of the query form takes any PIVOT as its clause).
+    for (const char *text : {"(SELECT A FROM U WITH CHECK OPTION)", "(SELECT A FROM U) PIVOT X",
+                             "(SELECT A FROM U) UNPIVOT"}) {
+        SCOPED_TRACE(text);
+        Outcome r = run(text, CALL(dml_table_expression_clause));
+        expectFirstReport(r, ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+        EXPECT_EQ(r.reports.at(0).at, "(");
+    }
+}
+
+// After the table name an identifier opens a partition extension only
+// before FOR, or as SUBPARTITION before a parenthesised name.
+TEST(DmlTarget, PartitionExtensionAfterAnIdentifier)
+{
+    Outcome x = run("T X FOR (1)", CALL(dml_table_expression_clause));
+    expectFirstFailedPredicate(x, "k_subpartition", "SUBPARTITION");
+    EXPECT_EQ(x.reports.at(0).at, "X");
+
+    // The word is told in any case of letters.
+    SqlRuleRun lower("t subpartition (p)", true);
+    pANTLR3_BASE_TREE tree = lower.parser()->dml_table_expression_clause(lower.parser()).tree;
+    EXPECT_EQ(lower.errorCount(), 0u);
+    EXPECT_EQ(SqlRuleRun::elements(tree).size(), 5u);
+    EXPECT_EQ(lower.tokens().at(1).type, static_cast<ANTLR3_UINT32>(T_RESERVED));
+    EXPECT_EQ(lower.tokens().at(3).user1, static_cast<ANTLR3_UINT32>(T_UNKNOWN));
 }
 
 // ---------------------------------------------------------------------------
@@ -343,6 +411,61 @@ TEST(Insert, Errors)
     expectFirstFailedPredicate(foo, "k_log", "LOG", 3);
 }
 
+// Where a statement's clauses end, and what is left over.
+TEST(Insert, WhereTheClausesEnd)
+{
+    struct Case {
+        const char *text;
+        ANTLR3_UINT32 type;  // of the first report; 0: a mismatched token
+        const char *at;
+        const char *rule;
+        ANTLR3_UINT32 expecting;
+    } cases[] = {
+        // A parenthesis that holds no query: the subquery rule reports it.
+        {"INSERT INTO T (SELECT * FROM)", ANTLR3_NO_VIABLE_ALT_EXCEPTION, "SELECT", "", 0},
+        // RETURNING follows VALUES only.
+        {"INSERT INTO T SELECT A FROM U RETURNING A INTO :B", ANTLR3_MISMATCHED_SET_EXCEPTION, "RETURNING", "", 0},
+        // After LOG ERRORS the next INTO names the log table, and the list of
+        // into-clauses ends at VALUES, where the source query is wanted.
+        {"INSERT ALL INTO T1 VALUES (1) LOG ERRORS INTO T2 VALUES (2) (SELECT A FROM U)",
+         ANTLR3_NO_VIABLE_ALT_EXCEPTION, "VALUES", "", 0},
+        // LOG right after a bare target is its alias.
+        {"INSERT ALL INTO T1 LOG ERRORS (SELECT A FROM U)", ANTLR3_FAILED_PREDICATE_EXCEPTION, "ERRORS", "k_log", 0},
+        // So is WHEN: both lists end before the second condition, where ELSE
+        // is wanted.
+        {"INSERT ALL WHEN A > 1 THEN INTO T1 WHEN A > 0 THEN INTO T2 ELSE INTO T3 (SELECT A FROM U)", 0, "A", "",
+         T__140},
+        // A branch and the ELSE need an into-clause each.
+        {"INSERT ALL WHEN A > 1 THEN VALUES (1) ELSE INTO T3 (SELECT A FROM U)", ANTLR3_EARLY_EXIT_EXCEPTION,
+         "VALUES", "", 0},
+        {"INSERT ALL WHEN A > 1 THEN INTO T1 VALUES (1) ELSE (SELECT A FROM U)", ANTLR3_EARLY_EXIT_EXCEPTION, "(",
+         "", 0},
+        // An identifier or RETURN after a DELETE target is its alias.
+        {"DELETE FROM T RETURN A INTO B", ANTLR3_FAILED_PREDICATE_EXCEPTION, "A", "k_log", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        Outcome r = run(c.text);
+        ASSERT_FALSE(r.reports.empty());
+        const auto &first = r.reports[0];
+        EXPECT_EQ(first.at, c.at);
+        if (c.type == 0) {
+            EXPECT_TRUE(isMismatch(first)) << first.type;
+            EXPECT_EQ(first.expecting, c.expecting);
+        } else {
+            EXPECT_EQ(first.type, c.type) << first.message;
+            if (c.type == ANTLR3_FAILED_PREDICATE_EXCEPTION) EXPECT_EQ(first.ruleName, c.rule);
+        }
+    }
+    // With an alias, a column list or VALUES between them, both parse.
+    for (const char *text : {"INSERT ALL WHEN A > 1 THEN INTO T1 X WHEN A > 0 THEN INTO T2 ELSE INTO T3 (SELECT A FROM U)",
+                             "INSERT ALL INTO T1 X LOG ERRORS INTO T2 (SELECT A FROM U)",
+                             "INSERT ALL INTO T1 VALUES (1) LOG ERRORS INTO E INTO T2 VALUES (2) (SELECT A FROM U)"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(run(text).errors, 0u);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Error logging
 
@@ -360,6 +483,31 @@ TEST(ErrorLogging, PartsAndWhatIsLeftToTheCaller)
     expectMarks(into, {kWord, kWord, plain(T__160), plain(ID), plain(DOT), plain(LPAREN)});
 }
 
+// A parenthesis after ERRORS opens a tag only before a token a simple
+// value can begin with; any other is left to the caller.
+TEST(ErrorLogging, TagOnlyBeforeAValueStart)
+{
+    for (const char *tag : {"1", "'load'", "q'[x]'", "X", "T . C", ":B", ": 1", "TRUE", "NULL", "SYSDATE"}) {
+        std::string text = std::string("LOG ERRORS ( ") + tag + " ) REJECT LIMIT 1";
+        SCOPED_TRACE(text);
+        Outcome r = run(text, CALL(error_logging_clause));
+        EXPECT_EQ(r.errors, 0u);
+        EXPECT_EQ(r.leaves, split(text));
+    }
+    for (const char *text : {"LOG ERRORS ( SELECT 1 FROM DUAL )", "LOG ERRORS ( - 1 )", "LOG ERRORS ( ( 1 ) )"}) {
+        SCOPED_TRACE(text);
+        Outcome r = run(text, CALL(error_logging_clause));
+        EXPECT_EQ(r.errors, 0u);
+        EXPECT_EQ(r.leaves, split("LOG ERRORS"));
+        EXPECT_EQ(nextAfter(text, CALL(error_logging_clause)), "(");
+    }
+    // At statement level the parenthesis is then what follows the statement.
+    Outcome statement = run("DELETE FROM T X LOG ERRORS (SELECT 1 FROM DUAL)");
+    EXPECT_EQ(statement.errors, 1u);
+    expectFirstReport(statement, ANTLR3_MISMATCHED_SET_EXCEPTION);
+    EXPECT_EQ(statement.reports.at(0).at, "(");
+}
+
 TEST(ErrorLogging, Errors)
 {
     Outcome all = run("LOG ERRORS REJECT LIMIT ALL", CALL(error_logging_clause));
@@ -372,8 +520,212 @@ TEST(ErrorLogging, Errors)
     expectFirstFailedPredicate(run("LOG ERRORS REJECT LIMT 5", CALL(error_logging_clause)), "k_limit", "LIMIT");
 }
 
+// Values and RETURNING lists take whole expressions; DEFAULT is a word of
+// its own.
+TEST(Insert, ValuesAndReturningListsHoldExpressions)
+{
+    Outcome values = run("INSERT INTO T VALUES (1 + 2, 'x' || Y, DEFAULT, -A, (SELECT B FROM U), :V)");
+    EXPECT_EQ(values.errors, 0u);
+    EXPECT_EQ(values.leaves, split("INSERT INTO T VALUES ( 1 + 2 , 'x' || Y , DEFAULT , - A , ( T_SELECT ) , :V ) <EOF>"));
+    for (const auto &t : values.tokens) {
+        if (t.text == "DEFAULT") EXPECT_EQ(t.type, static_cast<ANTLR3_UINT32>(T_RESERVED));
+        if (t.text == "Y" || t.text == "A") EXPECT_EQ(t.user1, static_cast<ANTLR3_UINT32>(T_COLUMN_NAME)) << t.text;
+        if (t.text == ":V") EXPECT_EQ(t.user1, static_cast<ANTLR3_UINT32>(T_BINDVAR_NAME));
+    }
+
+    Outcome returning = run("DELETE FROM T RETURNING A + 1, F(B), :C INTO :X, Y");
+    EXPECT_EQ(returning.errors, 0u);
+    EXPECT_EQ(returning.leaves, split("DELETE FROM T RETURNING A + 1 , F ( B ) , :C INTO :X , Y <EOF>"));
+    const auto &tokens = returning.tokens;
+    ASSERT_EQ(tokens.size(), 18u);
+    EXPECT_EQ(tokens[3].type, static_cast<ANTLR3_UINT32>(T_RESERVED));   // RETURNING
+    EXPECT_EQ(tokens[4].user1, static_cast<ANTLR3_UINT32>(T_COLUMN_NAME));  // A
+    EXPECT_EQ(tokens[14].type, static_cast<ANTLR3_UINT32>(T_RESERVED));  // INTO
+    EXPECT_EQ(tokens[15].user1, static_cast<ANTLR3_UINT32>(T_BINDVAR_NAME));  // :X
+    EXPECT_EQ(tokens[15].type, static_cast<ANTLR3_UINT32>(BINDVAR));
+    EXPECT_EQ(tokens[17].type, static_cast<ANTLR3_UINT32>(ID));  // Y
+    EXPECT_EQ(tokens[17].user1, static_cast<ANTLR3_UINT32>(T_UNKNOWN));
+    EXPECT_EQ(tokens[17].user2, 0u);
+
+    // RETURN serves as RETURNING after the SET clause.
+    Outcome ret = run("UPDATE T SET A = 1 RETURN A INTO :X");
+    EXPECT_EQ(ret.errors, 0u);
+    EXPECT_EQ(ret.tokens.at(6).text, "RETURN");
+    EXPECT_EQ(ret.tokens.at(6).type, static_cast<ANTLR3_UINT32>(T_RESERVED));
+    EXPECT_EQ(ret.tokens.at(6).user1, static_cast<ANTLR3_UINT32>(T_RESERVED));
+
+    // A value not followed by a comma or the closing parenthesis, and a
+    // RETURNING list without its INTO.
+    Outcome two = run("INSERT INTO T VALUES (1 2)");
+    ASSERT_FALSE(two.reports.empty());
+    EXPECT_TRUE(isMismatch(two.reports[0]));
+    EXPECT_EQ(two.reports[0].at, "2");
+    EXPECT_EQ(two.reports[0].expecting, static_cast<ANTLR3_UINT32>(RPAREN));
+    Outcome noInto = run("DELETE FROM T RETURNING A");
+    ASSERT_FALSE(noInto.reports.empty());
+    EXPECT_TRUE(isMismatch(noInto.reports[0]));
+    EXPECT_EQ(noInto.reports[0].at, "<EOF>");
+    EXPECT_EQ(noInto.reports[0].expecting, static_cast<ANTLR3_UINT32>(T__160));
+}
+
+// After SET VALUE ( alias ) = a parenthesis is read as an expression first,
+// after column = as a query first: only the other reading is tried when
+// the first does not parse.
+TEST(Update, ParenthesisedValues)
+{
+    struct Case {
+        const char *text;
+        std::string leaves;
+    } clean[] = {
+        {"UPDATE T SET VALUE (X) = (1 + 2) * 3", "UPDATE T SET VALUE ( X ) = ( 1 + 2 ) * 3 <EOF>"},
+        {"UPDATE T SET VALUE (X) = (SELECT A FROM U) + 1", "UPDATE T SET VALUE ( X ) = ( T_SELECT ) + 1 <EOF>"},
+        {"UPDATE T SET VALUE (X) = -1", "UPDATE T SET VALUE ( X ) = - 1 <EOF>"},
+        {"UPDATE T SET C = (1) + 2", "UPDATE T SET C = ( 1 ) + 2 <EOF>"},
+        {"UPDATE T SET C = (SELECT A FROM U)", "UPDATE T SET C = ( T_SELECT ) <EOF>"},
+        {"UPDATE T SET C (+) = 1", "UPDATE T SET C ( + ) = 1 <EOF>"},
+    };
+    for (const auto &c : clean) {
+        SCOPED_TRACE(c.text);
+        Outcome r = run(c.text);
+        EXPECT_EQ(r.errors, 0u);
+        EXPECT_EQ(r.leaves, split(c.leaves));
+    }
+    // The query is taken, and the operator after it is left over.
+    Outcome query = run("UPDATE T SET C = (SELECT A FROM U) + 1");
+    EXPECT_EQ(query.errors, 1u);
+    expectFirstReport(query, ANTLR3_MISMATCHED_SET_EXCEPTION);
+    EXPECT_EQ(query.reports.at(0).at, "+");
+    // The VALUE form has no DEFAULT.
+    Outcome deflt = run("UPDATE T SET VALUE (X) = DEFAULT");
+    expectFirstReport(deflt, ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+    EXPECT_EQ(deflt.reports.at(0).at, "DEFAULT");
+}
+
 // ---------------------------------------------------------------------------
 // MERGE
+
+TEST(Merge, WordsNamesAndAliases)
+{
+    Outcome r = run("MERGE INTO S.T X USING U Y ON (X.A = Y.A) WHEN NOT MATCHED THEN INSERT (A) VALUES (1) "
+                    "WHEN MATCHED THEN UPDATE SET X.B = DEFAULT;");
+    EXPECT_EQ(r.errors, 0u);
+    const Mark use{ID, T_TABLE_ALIAS, T_USE};
+    const Mark col{ID, T_COLUMN_NAME, 0};
+    expectMarks(r, {kWord, kWord, kSchema, plain(DOT), kTable, kAlias, kWord, kTable, kAlias, kWord, plain(LPAREN),
+                    use, plain(DOT), col, plain(EQ), use, plain(DOT), col, plain(RPAREN), kWord, kPart, kWord, kWord,
+                    kWord, plain(LPAREN), col, plain(RPAREN), kWord, plain(LPAREN), plain(NUMBER), plain(RPAREN),
+                    kWord, kWord, kWord, kWord, kPart, use, plain(DOT), col, plain(EQ), kWord, plain(SEMI)});
+
+    // Any name token after the target is its alias, WHEN included.
+    Outcome when = run("MERGE INTO T WHEN USING S.U V ON (1 = 1)");
+    EXPECT_EQ(when.errors, 0u);
+    expectMarks(when, {kWord, kWord, kTable, Mark{T__280, T_TABLE_ALIAS, T_DECL}, kWord, kSchema, plain(DOT), kTable,
+                       kAlias, kWord, plain(LPAREN), plain(NUMBER), plain(EQ), plain(NUMBER), plain(RPAREN)});
+}
+
+TEST(Merge, Errors)
+{
+    const std::string head = "MERGE INTO T USING U ON (A = 1) ";
+    struct Case {
+        std::string text;
+        ANTLR3_UINT32 type;  // of the first report; 0: a mismatched token
+        const char *at;
+        const char *rule;         // of a failed predicate
+        ANTLR3_UINT32 expecting;  // of a mismatched token
+    } cases[] = {
+        // Values that begin with neither DEFAULT nor a value start.
+        {head + "WHEN MATCHED THEN UPDATE SET B = *", ANTLR3_NO_VIABLE_ALT_EXCEPTION, "*", "", 0},
+        {head + "WHEN MATCHED THEN UPDATE SET B = 1, C = SELECT", ANTLR3_NO_VIABLE_ALT_EXCEPTION, "SELECT", "", 0},
+        {head + "WHEN NOT MATCHED THEN INSERT VALUES (SELECT 1 FROM DUAL)", ANTLR3_NO_VIABLE_ALT_EXCEPTION, "SELECT",
+         "", 0},
+        {head + "WHEN NOT MATCHED THEN INSERT VALUES (1, *)", ANTLR3_NO_VIABLE_ALT_EXCEPTION, "*", "", 0},
+        // The tokens the rules match themselves.
+        {head + "WHEN NOT MATCHED THEN INSERT VALUES 1", 0, "1", "", LPAREN},
+        {"MERGE INTO T USING U ON A = 1", 0, "A", "", LPAREN},
+        {head + "WHEN MATCHED THEN UPDATE SET B + 1", 0, "+", "", EQ},
+        // A SET column is a column reference, which a number cannot follow.
+        {head + "WHEN MATCHED THEN UPDATE SET B 1", ANTLR3_NO_VIABLE_ALT_EXCEPTION, "B", "", 0},
+        // A second WHEN NOT MATCHED is read as the update clause, whose
+        // MATCHED meets NOT; the runtime's recovery reports the word as one
+        // too many before the identifier it wants.
+        {head + "WHEN NOT MATCHED THEN INSERT VALUES (1) WHEN NOT MATCHED THEN INSERT VALUES (2)", 0, "NOT", "", ID},
+        // An identifier after the statement's last clause opens error logging.
+        {head + "FOO", ANTLR3_FAILED_PREDICATE_EXCEPTION, "FOO", "k_log", 0},
+        // Any other statement that begins with an identifier.
+        {"UPSERT INTO T USING U ON (A = 1)", ANTLR3_FAILED_PREDICATE_EXCEPTION, "UPSERT", "k_merge", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        Outcome r = run(c.text);
+        ASSERT_FALSE(r.reports.empty());
+        const auto &first = r.reports[0];
+        EXPECT_EQ(first.at, c.at);
+        if (c.type == 0) {
+            EXPECT_TRUE(isMismatch(first)) << first.type;
+            EXPECT_EQ(first.expecting, c.expecting);
+        } else {
+            EXPECT_EQ(first.type, c.type) << first.message;
+            if (c.type == ANTLR3_FAILED_PREDICATE_EXCEPTION) EXPECT_EQ(first.ruleName, c.rule);
+        }
+    }
+    // A WHEN that opens neither clause is left to the start rule.
+    Outcome when = run(head + "WHEN X");
+    EXPECT_EQ(when.errors, 1u);
+    expectFirstReport(when, ANTLR3_MISMATCHED_SET_EXCEPTION);
+    EXPECT_EQ(when.reports.at(0).at, "WHEN");
+    for (const auto &t : when.tokens) {
+        if (t.text == "WHEN") EXPECT_EQ(t.type, static_cast<ANTLR3_UINT32>(T__280));
+    }
+}
+
+// The error goldens count errors only; here each is checked for the error
+// its name stands for, and where it is raised.
+TEST(ErrorGoldens, FailForTheReasonTheirNamesSay)
+{
+    struct Case {
+        const char *name;
+        ANTLR3_UINT32 type;  // of the first report; 0: a mismatched token
+        const char *at;
+        const char *rule;           // of a failed predicate
+        ANTLR3_UINT32 expecting;    // of a mismatched token
+        ANTLR3_UINT32 errors;       // 0 where recovery makes the count uncertain
+    } cases[] = {
+        {"err_commit", ANTLR3_FAILED_PREDICATE_EXCEPTION, "COMMIT", "k_merge", 0, 1},
+        {"err_delete_from_list", ANTLR3_NO_VIABLE_ALT_EXCEPTION, "T", "", 0, 1},
+        {"err_insert_all_unparenthesised_source", ANTLR3_NO_VIABLE_ALT_EXCEPTION, "SELECT", "", 0, 1},
+        {"err_insert_first_no_when", ANTLR3_EARLY_EXIT_EXCEPTION, "INTO", "", 0, 0},
+        {"err_insert_select_log_errors_after_unaliased_table", ANTLR3_FAILED_PREDICATE_EXCEPTION, "ERRORS", "k_log",
+         0, 0},
+        {"err_insert_when_without_else", 0, "(", "", T__140, 1},
+        {"err_merge_delete_without_where", 0, ";", "", T__224, 1},
+        {"err_merge_two_matched", 0, "MATCHED", "", T__172, 0},
+        {"err_returning_into_number", ANTLR3_NO_VIABLE_ALT_EXCEPTION, "5", "", 0, 1},
+    };
+    const std::filesystem::path dir = std::filesystem::path(VOSTREL_TEST_DATA) / "sql" / "golden" / "dml";
+    size_t errGoldens = 0;
+    for (const auto &e : std::filesystem::directory_iterator(dir)) {
+        const std::string stem = e.path().stem().string();
+        if (e.path().extension() == ".sql" && stem.rfind("err_", 0) == 0) errGoldens++;
+    }
+    EXPECT_EQ(errGoldens, std::size(cases));  // a new error golden belongs here too
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto text = vostrel::readFile((dir / (std::string(c.name) + ".sql")).string());
+        ASSERT_TRUE(text.has_value());
+        Outcome r = run(*text);
+        ASSERT_FALSE(r.reports.empty());
+        const auto &first = r.reports[0];
+        EXPECT_EQ(first.at, c.at);
+        if (c.type == 0) {
+            EXPECT_TRUE(isMismatch(first)) << first.type;
+            EXPECT_EQ(first.expecting, c.expecting);
+        } else {
+            EXPECT_EQ(first.type, c.type) << first.message;
+        }
+        if (c.type == ANTLR3_FAILED_PREDICATE_EXCEPTION) EXPECT_EQ(first.ruleName, c.rule);
+        if (c.errors != 0) EXPECT_EQ(r.errors, c.errors);
+    }
+}
 
 TEST(Merge, SourceMustBeATableOrAParenthesisedQuery)
 {
@@ -381,5 +733,69 @@ TEST(Merge, SourceMustBeATableOrAParenthesisedQuery)
     expectFirstReport(r, ANTLR3_NO_VIABLE_ALT_EXCEPTION);
     expectMarks(r, {kWord, kWord, kTable, kAlias, kWord, plain(T__197), plain(ID), plain(T__147), plain(ID)});
 }
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// A value, target or source in k parentheses is tried as a query and as an
+// expression at every level; failed attempts are answered from the rule
+// memo, so the work (stream marks) grows linearly with k, also when a late
+// error makes every attempt fail.
+
+std::string repeat(const std::string &s, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; i++) out += s;
+    return out;
+}
+
+struct Shape {
+    const char *name;
+    std::string (*make)(int depth);
+    bool clean;
+};
+
+const Shape kShapes[] = {
+    {"SetColumn", [](int d) { return "UPDATE T SET C = " + repeat("(", d) + "1" + repeat(")", d); }, true},
+    {"SetColumnErrorInside", [](int d) { return "UPDATE T SET C = " + repeat("(", d) + "1 +" + repeat(")", d); }, false},
+    {"SetValue", [](int d) { return "UPDATE T SET VALUE (X) = " + repeat("(", d) + "SELECT 1 FROM DUAL" + repeat(")", d); },
+     true},
+    {"SetValueErrorInside",
+     [](int d) { return "UPDATE T SET VALUE (X) = " + repeat("(", d) + "SELECT 1 FROM" + repeat(")", d); }, false},
+    {"DeleteTarget", [](int d) { return "DELETE FROM " + repeat("(", d) + "SELECT 1 FROM DUAL" + repeat(")", d); }, true},
+    {"DeleteTargetErrorAfter",
+     [](int d) { return "DELETE FROM " + repeat("(", d) + "SELECT 1 FROM DUAL" + repeat(")", d) + " WITH"; }, false},
+    {"InsertSource", [](int d) { return "INSERT INTO T " + repeat("(", d) + "SELECT 1 FROM DUAL" + repeat(")", d); }, true},
+    {"InsertSourceErrorInside",
+     [](int d) { return "INSERT INTO T " + repeat("(", d) + "SELECT 1 FROM" + repeat(")", d); }, false},
+    {"MergeSource",
+     [](int d) { return "MERGE INTO T USING " + repeat("(", d) + "SELECT 1 FROM DUAL" + repeat(")", d) + " ON (1 = 1)"; },
+     true},
+    {"MergeCondition",
+     [](int d) { return "MERGE INTO T USING U ON (" + repeat("(", d) + "A = 1" + repeat(")", d) + ")"; }, true},
+};
+
+class DmlNestingDepth : public testing::TestWithParam<Shape> {};
+
+TEST_P(DmlNestingDepth, WorkGrowsLinearly)
+{
+    const Shape &shape = GetParam();
+    const int depths[] = {10, 20, 40, 80};
+    std::uint64_t previous = 0;
+    for (size_t i = 0; i < std::size(depths); i++) {
+        vostrel::ParseResult r = vostrel::sql::parse(shape.make(depths[i]));
+        EXPECT_EQ(r.errors == 0, shape.clean) << "depth " << depths[i];
+        if (i > 0) {
+            ASSERT_LE(r.marks, previous * depths[i] / depths[i - 1] + 200)
+                << "depth " << depths[i] << ": " << r.marks << " marks after " << previous;
+        }
+        previous = r.marks;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DmlNestingDepth, testing::ValuesIn(kShapes),
+                         [](const testing::TestParamInfo<Shape> &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -304,6 +304,61 @@ TEST_P(Errors, ReportedOnce)
 
 INSTANTIATE_TEST_SUITE_P(Cases, Errors, testing::ValuesIn(kErrorCases));
 
+// The same faults in a whole statement, where an UPDATE's SET value is
+// parsed for real (and a query's WHERE is taken only where it parses). Each fault is the last thing the statement reaches and
+// no name follows it, so the count is exact: after the first report the
+// runtime counts nothing until a token matches, and recovery runs to the
+// end. (A name after the fault would stop recovery, and the error-logging
+// clause, led by an ID, would report again; such counts are only required
+// to be non-zero, as in the goldens.)
+TEST(Statement, AFaultAtTheEndIsCountedOnce)
+{
+    struct Case {
+        const char *text;
+        bool noViable;  // otherwise a token is missing, or one is left over
+    } cases[] = {
+        {"UPDATE T SET A = ()", true},      // an empty pair of parentheses
+        {"UPDATE T SET A = - - 1", true},   // a second prefix
+        {"UPDATE T SET A = CASE 1 END", true},  // a simple CASE without a branch
+        {"UPDATE T SET A = CURSOR SELECT", true},
+        {"UPDATE T SET A = CLUSTER_SET()", true},
+        {"UPDATE T SET A = CAST(1)", false},  // taken as CAST on two tokens; AS is missing
+        {"UPDATE T SET A = 1 +", false},       // a dangling operator is left
+        // A CASE that does not parse is a column named CASE; WHEN is left.
+        {"UPDATE T SET A = CASE WHEN 1 = 1 THEN 1 ELSE 2 ELSE 3 END", false},
+        // An operand in parentheses takes no method call and no AT.
+        {"UPDATE T SET A = (1).M()", false},
+        {"UPDATE T SET A = (1) AT LOCAL", false},
+        // Chained AT: the operand of AT is never itself an AT expression.
+        {"UPDATE T SET A = 1 AT LOCAL AT TIME ZONE 'UTC'", false},
+        {"UPDATE T SET A = SYSDATE AT TIME ZONE", false},  // no zone: AT is left
+        {"UPDATE T SET A = SYSDATE AT ZONE 'UTC'", false},
+        // A window that does not parse: the call is taken without its OVER
+        // part, which is left over.
+        {"SELECT A FROM T WHERE A = SUM(X) OVER (ORDER BY D ROWS BETWEEN 1 AND 2 PRECEDING)", false},
+        {"SELECT A FROM T WHERE A = SUM(X) OVER (ORDER BY D ROWS BETWEEN 1 PRECEDING AND FOLLOWING)", false},
+        {"SELECT A FROM T WHERE A = SUM(X) OVER (ROWS UNBOUNDED PRECEDING)", false},
+        // An interval literal with a bad unit is no operand: the query's
+        // WHERE, taken only whole, is left over.
+        {"SELECT A FROM T WHERE A = INTERVAL '1' WEEK", false},
+    };
+    for (const auto &c : cases) {
+        SqlRuleRun r(c.text);
+        r.parser()->sql_statement(r.parser());
+        EXPECT_EQ(r.errorCount(), 1u) << c.text;
+        if (r.reports().size() != 1u) {
+            ADD_FAILURE() << c.text << ": " << r.reports().size() << " reports";
+            continue;
+        }
+        ANTLR3_UINT32 type = r.reports()[0].type;
+        if (c.noViable) {
+            EXPECT_EQ(type, ANTLR3_NO_VIABLE_ALT_EXCEPTION) << c.text;
+        } else {
+            EXPECT_TRUE(isMismatch(type) || type == ANTLR3_MISMATCHED_SET_EXCEPTION) << c.text << ": " << type;
+        }
+    }
+}
+
 // The forms that the rules above accept where a reader might not expect it.
 TEST(Forms, AcceptedEdges)
 {

@@ -407,6 +407,8 @@ TEST(TableCollection, TheFormIsDecidedBeforeAnyRuleRuns)
         Outcome r = run(text, CALL(table_collection_expression));
         expectOneError(r, ANTLR3_NO_VIABLE_ALT_EXCEPTION);
         EXPECT_EQ(r.tokens[0].type, static_cast<ANTLR3_UINT32>(T_RESERVED));
+        // Raised at the parenthesis that opens the collection.
+        EXPECT_EQ(r.reports.at(0).at, std::string(text) == "TABLE X" ? "X" : "(");
     }
     // In a statement too the first error is the collection's. (The trial
     // of a sign after it matches a parenthesis, which ends the runtime's

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{"'X' IS NULL", Form::Expression, {}},
                     ChoiceCase{"(A) IS INFINITE", Form::Expression, {}},
                     ChoiceCase{"-A IS NULL", Form::Expression, {}},
-                    ChoiceCase{"CASE WHEN A = 1 THEN 1 END IS NULL", Form::Either, {}},
+                    ChoiceCase{"CASE WHEN A = 1 THEN 1 END IS NULL", Form::Expression, {{"A", COL, 0}}},
                     // A pseudo-column's parenthesis is a sign, never a call.
                     ChoiceCase{"NULL (X) IS NULL", Form::FormError, {}},
                     ChoiceCase{"A B IS NULL", Form::ChoiceError, {}},
@@ -137,8 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{"S.T.A IS NULL", Form::Column, {{"S", SCHEMA, 0}, {"T", ALIAS, USE}, {"A", COL, 0}}},
                     ChoiceCase{"S.T.A (+) (+) IS NULL", Form::Column, {{"S", SCHEMA, 0}}},
                     ChoiceCase{"CYCLE.NAN.ROWNUM IS NULL", Form::Column, {{"CYCLE", SCHEMA, 0}, {"NAN", ALIAS, USE}}},
-                    ChoiceCase{"P.F(X) IS NULL", Form::Either, {}},
-                    ChoiceCase{"S.P.F(X) IS NULL", Form::Either, {}},
+                    // A dotted call is an object access: its head is a table name.
+                    ChoiceCase{"P.F(X) IS NULL", Form::Expression, {{"P", T_TABLE_NAME, 0}, {"F", FN, 0}}},
+                    ChoiceCase{"S.P.F(X) IS NULL", Form::Expression, {{"S", T_TABLE_NAME, 0}, {"P", UNK, 0}, {"F", FN, 0}}},
                     ChoiceCase{"T.A + 1 IS NULL", Form::Expression, {}},
                     ChoiceCase{"T.A IS TRUE", Form::ChoiceError, {}},
                     ChoiceCase{"T. IS NULL", Form::ChoiceError, {}}));
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"A.B.CASE.D IS NULL", Form::Either, {}},
         ChoiceCase{"A.B.C.CASE IS NULL", Form::Either, {}},
         ChoiceCase{"A.B.C.D.E IS NULL", Form::Either, {}},
-        ChoiceCase{"A.B.C.D(X) IS NULL", Form::Either, {}},
+        ChoiceCase{"A.B.C.D(X) IS NULL", Form::Expression, {{"A", T_TABLE_NAME, 0}, {"C", UNK, 0}, {"D", FN, 0}}},
         // After a keyword second part, four parts can be no column reference
         // and five no expression the choice knows.
         ChoiceCase{"A.CASE.C.D.E IS NULL", Form::ChoiceError, {}},

@@ -214,8 +214,9 @@ TEST(SelectList, ItemsRefusedBeforeTheExpressionRulesRun)
         SCOPED_TRACE(text);
         Outcome item = run(std::string(text).substr(7), CALL(displayed_column));
         expectOneError(item, ANTLR3_NO_VIABLE_ALT_EXCEPTION);
-        // No name rule has marked the first token.
+        // No name rule has marked the first token, where the error stands.
         EXPECT_EQ(item.tokens[0].user1, 0u);
+        EXPECT_EQ(item.reports.at(0).at, item.tokens[0].text);
     }
     // After a comma the next item must begin like one.
     expectOneError(run("*, FROM", CALL(select_list)), ANTLR3_NO_VIABLE_ALT_EXCEPTION);

@@ -39,6 +39,21 @@ Outcome run(const std::string &text, const RuleCall &call, bool upperCaseLookahe
     return out;
 }
 
+struct Mark {
+    ANTLR3_UINT32 type, user1, user2;
+};
+Mark plain(ANTLR3_UINT32 type) { return Mark{type, 0, 0}; }
+
+// The first on-channel token a rule left for its caller ("" at the end).
+std::string nextAfter(const std::string &text, const RuleCall &call)
+{
+    SqlRuleRun r(text);
+    call(r.parser());
+    pANTLR3_TOKEN_STREAM ts = r.parser()->pParser->tstream;
+    pANTLR3_COMMON_TOKEN next = ts->_LT(ts, 1);
+    return next->getType(next) == ANTLR3_TOKEN_EOF ? "" : vostrel::tokenOf(next).text;
+}
+
 void expectToken(const Token &t, ANTLR3_UINT32 type, ANTLR3_UINT32 user1, ANTLR3_UINT32 user2)
 {
     EXPECT_EQ(t.type, type) << t.text;
@@ -819,6 +834,46 @@ TEST(ColumnAlias, FormsWithAndWithoutAs)
     }
 }
 
+// AS decides on the token after it, and after AS NULLS on the one after
+// that: a bare AS before a token that ends an alias, NULLS as the name
+// unless FIRST or LAST make it the search clause's NULLS FIRST / LAST.
+TEST(ColumnAlias, WhereAnAliasEnds)
+{
+    struct Case {
+        const char *text;
+        std::vector<std::string> leaves;
+        const char *next;
+    } cases[] = {
+        {"AS FROM", {"AS"}, "FROM"},       {"AS )", {"AS"}, ")"},
+        {"AS (", {"AS"}, "("},             {"AS , X", {"AS"}, ","},
+        {"AS ASC", {"AS"}, "ASC"},         {"AS DESC", {"AS"}, "DESC"},
+        {"AS FOR", {"AS"}, "FOR"},         {"AS INTO", {"AS"}, "INTO"},
+        {"AS SET", {"AS"}, "SET"},         {"AS NULLS FIRST", {"AS"}, "NULLS"},
+        {"AS NULLS LAST", {"AS"}, "NULLS"}, {"AS NULLS , X", {"AS", "NULLS"}, ","},
+        {"AS NULLS NULLS", {"AS", "NULLS"}, "NULLS"}, {"AS NULLS", {"AS", "NULLS"}, ""},
+        {"AS NULLS )", {"AS", "NULLS"}, ")"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        Outcome r = run(c.text, CALL(c_alias));
+        EXPECT_EQ(r.errors, 0u);
+        EXPECT_EQ(r.leaves, c.leaves);
+        EXPECT_EQ(nextAfter(c.text, CALL(c_alias)), c.next);
+        expectToken(r.tokens.at(0), T_RESERVED, T_RESERVED, 0);
+        // NULLS is a name only where it was taken as the alias.
+        if (c.leaves.size() == 2) {
+            expectToken(r.tokens.at(1), T__257, T_COLUMN_ALIAS, T_DECL);
+        } else if (r.tokens.size() > 1) {
+            EXPECT_EQ(r.tokens[1].user1, 0u);
+        }
+    }
+    // AS NULLS before anything else fits no form; nothing is taken.
+    Outcome r = run("AS NULLS X", CALL(c_alias));
+    expectOneReport(r, ANTLR3_NO_VIABLE_ALT_EXCEPTION);
+    EXPECT_EQ(r.reports[0].at, "AS");
+    for (const auto &t : r.tokens) EXPECT_EQ(t.user1, 0u) << t.text;
+}
+
 // ---------------------------------------------------------------------------
 // Bind variables, pseudo-columns, booleans
 
@@ -904,6 +959,41 @@ TEST(QualifiedFunctionNames, OneTwoAndThreeParts)
     expectToken(rowid.tokens.at(2), ID, T_FUNCTION_NAME, 0);
 }
 
+// One and two parts are taken only before the call's parenthesis (or at
+// the end of the input), which is left for the caller.
+TEST(QualifiedFunctionNames, BeforeTheCallsParenthesis)
+{
+    struct Case {
+        const char *text;
+        std::vector<std::string> leaves;
+        std::vector<ANTLR3_UINT32> kinds;  // of the name tokens, in order
+        const char *next;
+    } cases[] = {
+        {"F (", {"F"}, {T_FUNCTION_NAME}, "("},
+        {"F ( X )", {"F"}, {T_FUNCTION_NAME}, "("},
+        {"S . F (", {"S", ".", "F"}, {T_SCHEMA_NAME, T_FUNCTION_NAME}, "("},
+        {"S . P . F (", {"S", ".", "P", ".", "F"}, {T_SCHEMA_NAME, T_PACKAGE_NAME, T_FUNCTION_NAME}, "("},
+        {"S . F", {"S", ".", "F"}, {T_SCHEMA_NAME, T_FUNCTION_NAME}, ""},
+        {"COUNT (", {"COUNT"}, {T_FUNCTION_NAME}, "("},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        Outcome r = run(c.text, CALL(qualified_function_name));
+        EXPECT_EQ(r.errors, 0u);
+        EXPECT_EQ(r.leaves, c.leaves);
+        EXPECT_EQ(nextAfter(c.text, CALL(qualified_function_name)), c.next);
+        for (size_t i = 0; i < c.kinds.size(); i++) {
+            const Token &t = r.tokens.at(2 * i);
+            EXPECT_EQ(t.user1, c.kinds[i]) << t.text;
+            EXPECT_EQ(t.user2, 0u) << t.text;
+        }
+        // The parenthesis and what follows it are not marked.
+        for (size_t i = c.leaves.size(); i < r.tokens.size(); i++) EXPECT_EQ(r.tokens[i].user1, 0u);
+    }
+    // COUNT keeps its literal type as a function name.
+    EXPECT_EQ(run("COUNT (", CALL(qualified_function_name)).tokens.at(0).type, static_cast<ANTLR3_UINT32>(T__230));
+}
+
 TEST(QualifiedFunctionNames, NoFormFitsAndNothingIsMarked)
 {
     for (const char *text : {"5", "F ,", "COUNT ,", "ROWID ,", "S . (", "S . F X", "S . COUNT X"}) {
@@ -916,6 +1006,68 @@ TEST(QualifiedFunctionNames, NoFormFitsAndNothingIsMarked)
 
 // ---------------------------------------------------------------------------
 // Column references
+
+// The name form: a column with up to two qualifiers and its outer-join
+// mark, ending where the next token can follow a column reference.
+TEST(ColumnSpecs, NameForms)
+{
+    const Mark col{ID, T_COLUMN_NAME, 0};
+    const Mark alias{ID, T_TABLE_ALIAS, T_USE};
+    const Mark schema{ID, T_SCHEMA_NAME, 0};
+    struct Case {
+        const char *text;
+        std::vector<std::string> leaves;
+        std::vector<Mark> marks;  // of every on-channel token
+        const char *next;
+    } cases[] = {
+        {"C ;", {"C"}, {col, plain(SEMI)}, ";"},
+        {"C", {"C"}, {col}, ""},
+        {"T . C =", {"T", ".", "C"}, {alias, plain(DOT), col, plain(EQ)}, "="},
+        {"S . T . C ,", {"S", ".", "T", ".", "C"}, {schema, plain(DOT), alias, plain(DOT), col, plain(COMMA)}, ","},
+        // The mark right after a name form belongs to it.
+        {"T . C ( + ) =", {"T", ".", "C", "(", "+", ")"},
+         {alias, plain(DOT), col, plain(LPAREN), plain(PLUS), plain(RPAREN), plain(EQ)}, "="},
+        {"C ( + X", {"C"}, {col, plain(LPAREN), plain(PLUS), plain(ID)}, "("},
+        // A parenthesis ends the name: a call is the caller's.
+        {"F ( X )", {"F"}, {col, plain(LPAREN), plain(ID), plain(RPAREN)}, "("},
+        // Keywords taken as names keep their type.
+        {"COUNT ,", {"COUNT"}, {Mark{T__230, T_COLUMN_NAME, 0}, plain(COMMA)}, ","},
+        {"WHEN . NULLS", {"WHEN", ".", "NULLS"}, {Mark{T__280, T_TABLE_ALIAS, T_USE}, plain(DOT),
+                                                Mark{T__257, T_COLUMN_NAME, 0}}, ""},
+        // ROWID and ROWNUM are reserved words wherever a name stands.
+        {"ROWID", {"ROWID"}, {Mark{T_RESERVED, T_RESERVED, 0}}, ""},
+        {"T . ROWNUM", {"T", ".", "ROWNUM"}, {alias, plain(DOT), Mark{T_RESERVED, T_RESERVED, 0}}, ""},
+        // A keyword third name settles on three names; the dot after it is
+        // the caller's.
+        {"A . B . COUNT . D", {"A", ".", "B", ".", "COUNT"},
+         {schema, plain(DOT), alias, plain(DOT), Mark{T__230, T_COLUMN_NAME, 0}, plain(DOT), plain(ID)}, "."},
+        // Four parts at most, and no mark after them.
+        {"A . B . C . D . E", {"A", ".", "B", ".", "C", ".", "D"},
+         {schema, plain(DOT), Mark{ID, T_PACKAGE_NAME, 0}, plain(DOT), Mark{ID, T_UNKNOWN, 0}, plain(DOT),
+          Mark{ID, T_UNKNOWN, 0}, plain(DOT), plain(ID)}, "."},
+        {"A . B . C . D ( + )", {"A", ".", "B", ".", "C", ".", "D"},
+         {schema, plain(DOT), Mark{ID, T_PACKAGE_NAME, 0}, plain(DOT), Mark{ID, T_UNKNOWN, 0}, plain(DOT),
+          Mark{ID, T_UNKNOWN, 0}, plain(LPAREN), plain(PLUS), plain(RPAREN)}, "("},
+        // A pseudo-column is one word, whatever follows.
+        {"USER . X", {"USER"}, {Mark{T_RESERVED, T_RESERVED, 0}, plain(DOT), plain(ID)}, "."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        Outcome r = run(c.text, CALL(column_spec));
+        EXPECT_EQ(r.errors, 0u);
+        EXPECT_EQ(r.leaves, c.leaves);
+        EXPECT_EQ(nextAfter(c.text, CALL(column_spec)), c.next);
+        ASSERT_EQ(r.tokens.size(), c.marks.size());
+        for (size_t i = 0; i < c.marks.size(); i++) {
+            SCOPED_TRACE(r.tokens[i].text);
+            expectToken(r.tokens[i], c.marks[i].type, c.marks[i].user1, c.marks[i].user2);
+        }
+    }
+    Outcome list = run("A , B . C , :1", CALL(column_specs));
+    EXPECT_EQ(list.errors, 0u);
+    EXPECT_EQ(list.leaves, (std::vector<std::string>{"A", ",", "B", ".", "C", ",", ":1"}));
+    expectToken(list.tokens.at(2), ID, T_TABLE_ALIAS, T_USE);
+}
 
 TEST(ColumnSpecs, PseudoColumnBindVariableAndFourPartForms)
 {

@@ -5,6 +5,7 @@
 //       using Lexer = ...; using Parser = ...;
 //       static Lexer newLexer(pANTLR3_INPUT_STREAM);
 //       static Parser newParser(pANTLR3_COMMON_TOKEN_STREAM);
+//       static pANTLR3_BASE_TREE start(Parser);  // the start rule's tree
 //   };
 #pragma once
 
@@ -112,10 +113,41 @@ private:
     std::uint64_t count_ = 0;
 };
 
+// Lexes the whole text.
+template <class Traits>
+LexResult lexWith(const std::string &text)
+{
+    FrontEnd<Traits> f(text);
+    f.fill();
+    return LexResult{f.allTokens(), f.lexErrors()};
+}
+
+// Parses the text from the start rule, counting the work.
+template <class Traits>
+ParseResult parseWith(const std::string &text)
+{
+    FrontEnd<Traits> f(text);
+    typename Traits::Parser parser = Traits::newParser(f.tokens);
+    if (parser == nullptr) throw std::runtime_error("no parser");
+    ParseResult out;
+    {
+        MarkCounter marks(f.tokens->tstream->istream);
+        pANTLR3_BASE_TREE tree = Traits::start(parser);
+        out.marks = marks.count();
+        out.errors = parser->pParser->rec->state->errorCount;
+        if (out.errors == 0) out.listing = listTree(tree);
+    }
+    out.tokens = f.allTokens();
+    parser->free(parser);
+    return out;
+}
+
 struct Report {
     ANTLR3_UINT32 type;
     std::string message;
     std::string ruleName;
+    std::string at;  // the token the error was raised at (its text, or "<EOF>")
+    ANTLR3_UINT32 expecting = 0;  // the token type a failed match wanted
 };
 
 // Runs single parser rules through the parser context and records what
@@ -177,7 +209,21 @@ private:
         auto *self = static_cast<BasicRuleRun *>(rec->state->userp);
         pANTLR3_EXCEPTION ex = rec->state->exception;
         self->reports_.push_back(Report{ex->type, ex->message ? static_cast<const char *>(ex->message) : "",
-                                        ex->ruleName ? static_cast<const char *>(ex->ruleName) : ""});
+                                        ex->ruleName ? static_cast<const char *>(ex->ruleName) : "",
+                                        self->textAt(ex->index), ex->expecting});
+    }
+
+    // The text of the token at a stream index; the end of input past the
+    // last one. A recovery that conjures a missing token reports it at the
+    // index of the token it stands before.
+    std::string textAt(ANTLR3_MARKER index) const
+    {
+        pANTLR3_TOKEN_STREAM ts = front_.tokens->tstream;
+        pANTLR3_COMMON_TOKEN t = index < static_cast<ANTLR3_MARKER>(front_.tokens->tokens->count)
+                                     ? ts->get(ts, static_cast<ANTLR3_UINT32>(index))
+                                     : nullptr;
+        if (t == nullptr || t->getType(t) == ANTLR3_TOKEN_EOF) return "<EOF>";
+        return tokenOf(t).text;
     }
 
     FrontEnd<Traits> front_;

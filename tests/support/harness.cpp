@@ -35,29 +35,8 @@ std::string listTree(void *tree)
     return out;
 }
 
-LexResult lex(const std::string &text)
-{
-    FrontEnd<PlsqlTraits> f(text);
-    f.fill();
-    return LexResult{f.allTokens(), f.lexErrors()};
-}
+LexResult lex(const std::string &text) { return lexWith<PlsqlTraits>(text); }
 
-ParseResult parse(const std::string &text)
-{
-    FrontEnd<PlsqlTraits> f(text);
-    pOraclePLSQLParser parser = PlsqlTraits::newParser(f.tokens);
-    if (parser == nullptr) throw std::runtime_error("no parser");
-    ParseResult out;
-    {
-        MarkCounter marks(f.tokens->tstream->istream);
-        OraclePLSQLParser_compilation_unit_return r = parser->compilation_unit(parser);
-        out.marks = marks.count();
-        out.errors = parser->pParser->rec->state->errorCount;
-        if (out.errors == 0) out.listing = listTree(r.tree);
-    }
-    out.tokens = f.allTokens();
-    parser->free(parser);
-    return out;
-}
+ParseResult parse(const std::string &text) { return parseWith<PlsqlTraits>(text); }
 
 }  // namespace vostrel

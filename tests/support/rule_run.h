@@ -11,6 +11,7 @@ struct PlsqlTraits {
     using Lexer = pOraclePLSQLLexer;
     using Parser = pOraclePLSQLParser;
     static Lexer newLexer(pANTLR3_INPUT_STREAM in) { return OraclePLSQLLexerNew(in); }
+    static pANTLR3_BASE_TREE start(Parser p) { return p->compilation_unit(p).tree; }
     static Parser newParser(pANTLR3_COMMON_TOKEN_STREAM ts) { return OraclePLSQLParserNew(ts); }
 };
 
