@@ -18,8 +18,8 @@ fi
 seconds=${2:-3600}
 shift $(( $# >= 2 ? 2 : 1 ))
 
-command -v clang >/dev/null && command -v clang++ >/dev/null ||
-  { echo "fuzzing needs clang (and libclang-rt-dev for libFuzzer)" >&2; exit 1; }
+# clang, and libFuzzer with the sanitizers' runtimes.
+scripts/setup.sh clang libclang-rt-dev
 build=build-fuzz
 if [ ! -f "$build/CMakeCache.txt" ]; then
   CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -30,12 +30,16 @@ cmake --build "$build" -j"${FUZZ_JOBS:-2}" --target "vostrel_fuzz_$front_end"
 corpus=$build/corpus/$front_end
 artifacts=$build/artifacts/$front_end
 mkdir -p "$corpus" "$artifacts"
+# Fork mode reads corpus directories only (it ignores -seed_inputs), so the
+# seeds join the corpus, named by their content as the fuzzer names its own.
+tr ',' '\n' <"$build/fuzz/$front_end.seeds" | while IFS= read -r seed; do
+  if [ -n "$seed" ]; then cp "$seed" "$corpus/$(sha1sum <"$seed" | cut -d' ' -f1)"; fi
+done
 # The first directory receives what the run finds; the others are read.
 exec "$build/fuzz/vostrel_fuzz_$front_end" \
   -fork="${FUZZ_JOBS:-2}" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
   -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
   -close_fd_mask=3 \
   -dict="$build/fuzz/$front_end.dict" \
-  -seed_inputs=@"$build/fuzz/$front_end.seeds" \
   -artifact_prefix="$artifacts/" \
   "$@" "$corpus" "fuzz/regressions/$front_end"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, if any is missing.
+# Installs the Debian packages the build needs, and any named as arguments
+# (scripts/fuzz.sh adds clang's), if any is missing.
 set -euo pipefail
 
-packages=(antlr3 libantlr3c-dev cmake make g++ googletest libgtest-dev)
+packages=(antlr3 libantlr3c-dev cmake make g++ googletest libgtest-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
