@@ -1,9 +1,9 @@
 
 // Operands. CASE is the statement rule's, which takes statement and
-// expression branches alike.
+// expression branches alike. CASE and CAST are told by their token alone.
 primary_expression
-    : ( k_case )=> case_statement
-    | ( k_cast )=> cast_expression
+    : case_statement
+    | cast_expression
     | extract_call
     | variable_or_function_call percent_attribute?
     | k_sql percent_attribute
