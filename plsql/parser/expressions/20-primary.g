@@ -40,7 +40,7 @@ boolean_atom
     | conditional_predicate
     ;
 
-boolean_literal
+boolean_literal @init { VOSTREL_ONE_TOKEN_RULE }
     : k_true
     | k_false
     ;
