@@ -36,7 +36,9 @@ void vostrelTokenMemoLeave(pANTLR3_PARSER parser, ANTLR3_UINT32 rule, ANTLR3_MAR
 extern ANTLR3_TREE_ADAPTOR vostrelSpeculationAdaptor;
 
 /* The runtime lexer over an input, or null when there is no input: the
- * lexer constructors make theirs through this (lexer_glue.h). */
+ * lexer constructors make theirs through this (lexer_glue.h). Its error
+ * reports are short and safe to print, and stop after the first hundred
+ * (the error count goes on); each exception is given back once reported. */
 pANTLR3_LEXER vostrelLexerNewStream(ANTLR3_UINT32 sizeHint, pANTLR3_INPUT_STREAM input,
                                     pANTLR3_RECOGNIZER_SHARED_STATE state);
 
