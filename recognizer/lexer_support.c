@@ -20,23 +20,29 @@
 static void (*runtimeLexerReportError)(pANTLR3_BASE_RECOGNIZER);
 
 /* Printable ASCII as it stands, any other byte as \xHH, so that a report
- * stays one readable line on any terminal. */
+ * stays one readable line on any terminal. Written at once: standard
+ * error is unbuffered. */
 static void
 printQuoted(const pANTLR3_UINT8 text, ANTLR3_INT32 width)
 {
+    char         line[CONTEXT_SHOWN * 4 + 2];
+    char        *at = line;
     ANTLR3_INT32 i;
 
-    for (i = 0; i < width; i++)
+    for (i = 0; i < width && i < CONTEXT_SHOWN; i++)
     {
         if (text[i] >= 0x20 && text[i] < 0x7f)
         {
-            fputc(text[i], stderr);
+            *at++ = (char)text[i];
         }
         else
         {
-            fprintf(stderr, "\\x%02X", (unsigned)text[i]);
+            at += sprintf(at, "\\x%02X", (unsigned)text[i]);
         }
     }
+    *at++ = '\n';
+    *at = '\0';
+    fputs(line, stderr);
 }
 
 /* The runtime's lexer report, with the dispatcher's alternative list left
@@ -85,8 +91,7 @@ displayLexerError(pANTLR3_BASE_RECOGNIZER recognizer, pANTLR3_UINT8 *tokenNames)
         {
             fprintf(stderr, "near char(0x%02X) :\n\t", (unsigned)ex->c);
         }
-        printQuoted((pANTLR3_UINT8)(ex->index), width > CONTEXT_SHOWN ? CONTEXT_SHOWN : width);
-        fputc('\n', stderr);
+        printQuoted((pANTLR3_UINT8)(ex->index), width);
         return;
     }
     fprintf(stderr, "(end of input).\n\t This indicates a poorly specified lexer RULE\n\t or unterminated input "
@@ -98,9 +103,7 @@ displayLexerError(pANTLR3_BASE_RECOGNIZER recognizer, pANTLR3_UINT8 *tokenNames)
     if (width >= 1)
     {
         fprintf(stderr, "looks like this:\n\t\t");
-        printQuoted((pANTLR3_UINT8)(recognizer->state->tokenStartCharIndex),
-                    width > CONTEXT_SHOWN ? CONTEXT_SHOWN : width);
-        fputc('\n', stderr);
+        printQuoted((pANTLR3_UINT8)(recognizer->state->tokenStartCharIndex), width);
     }
     else
     {
