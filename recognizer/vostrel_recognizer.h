@@ -27,6 +27,11 @@ void vostrelParserInstall(pANTLR3_PARSER parser, pANTLR3_BASE_TREE_ADAPTOR adapt
 ANTLR3_BOOLEAN vostrelMemoEnter(pANTLR3_PARSER parser, ANTLR3_UINT32 rule);
 void vostrelMemoLeave(pANTLR3_PARSER parser, ANTLR3_UINT32 rule, ANTLR3_MARKER start);
 
+/* The same for a rule that matches exactly one token when it succeeds,
+ * with a memo of two bits per token. */
+ANTLR3_BOOLEAN vostrelTokenMemoEnter(pANTLR3_PARSER parser, ANTLR3_UINT32 rule);
+void vostrelTokenMemoLeave(pANTLR3_PARSER parser, ANTLR3_UINT32 rule, ANTLR3_MARKER start);
+
 /* The adaptor a speculating rule sees: it makes no roots. */
 extern ANTLR3_TREE_ADAPTOR vostrelSpeculationAdaptor;
 
