@@ -8,15 +8,22 @@
 //   vostrel_bench [plsql|sql] all   [MB] [N] every mode in a process of its own (peak
 //                                            memory is per process), best of N runs,
 //                                            and also at half the size
+//   vostrel_bench tool    [MB] [N]           the tool on the PL/SQL script, listing
+//                                            included, best of N runs
+//   vostrel_bench startup [N]                the tool on a 4-line file against an
+//                                            empty program, median of N runs each
 //
 // The front end defaults to plsql, MB to 4. The script is the same for the
 // same size on every run.
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cinttypes>
+#include <fstream>
 #include <cstring>
 #include <vector>
 
@@ -128,6 +135,113 @@ std::size_t parseSize(const char *arg)
     return static_cast<std::size_t>(v * 1024 * 1024);
 }
 
+
+// One run of a program in `dir`, its standard output and error thrown
+// away: wall seconds and the child's peak resident size.
+struct ChildRun {
+    double seconds = 0;
+    long peakKb = 0;
+    int status = -1;
+};
+
+ChildRun runProgram(const char *dir, const char *program, const char *arg)
+{
+    ChildRun run;
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid = fork();
+    if (pid < 0) die("fork failed");
+    if (pid == 0) {
+        if (chdir(dir) != 0) _exit(127);
+        if (std::freopen("/dev/null", "w", stdout) == nullptr || std::freopen("/dev/null", "w", stderr) == nullptr)
+            _exit(127);
+        execl(program, program, arg, static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    struct rusage u;
+    if (wait4(pid, &status, 0, &u) != pid) die("wait failed");
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.peakKb = u.ru_maxrss;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// A scratch directory for the tool's "output", removed at exit.
+std::string scratch;
+
+void removeScratch()
+{
+    if (scratch.empty()) return;
+    std::remove((scratch + "/input").c_str());
+    std::remove((scratch + "/output").c_str());
+    rmdir(scratch.c_str());
+}
+
+const std::string &scratchDir()
+{
+    if (scratch.empty()) {
+        char name[] = "/tmp/vostrel_bench.XXXXXX";
+        if (mkdtemp(name) == nullptr) die("no scratch directory");
+        scratch = name;
+        std::atexit(removeScratch);
+    }
+    return scratch;
+}
+
+void writeInput(const std::string &text)
+{
+    std::ofstream out(scratchDir() + "/input", std::ios::binary);
+    out << text;
+    if (!out) die("cannot write the tool's input");
+}
+
+int toolMode(std::size_t bytes, int runs)
+{
+    std::string text = kPlsql.script(bytes);
+    writeInput(text);
+    ChildRun best;
+    for (int i = 0; i < runs; i++) {
+        ChildRun r = runProgram(scratchDir().c_str(), VOSTREL_TOOL, "input");
+        if (r.status != 0) die("the tool failed on the generated script");
+        if (i == 0 || r.seconds < best.seconds) best = r;
+    }
+    struct stat info;
+    std::string listing = scratchDir() + "/output";
+    long long listed = stat(listing.c_str(), &info) == 0 ? static_cast<long long>(info.st_size) : -1;
+    double mb = static_cast<double>(text.size()) / (1024.0 * 1024.0);
+    std::printf("tool on the PL/SQL script, best of %d runs\n", runs);
+    std::printf("%8s %9s %8s %9s %10s %12s\n", "MB", "seconds", "MB/s", "peak MB", "B/in byte", "listing MB");
+    std::printf("%8.2f %9.3f %8.2f %9.1f %10.1f %12.2f\n", mb, best.seconds, mb / best.seconds,
+                static_cast<double>(best.peakKb) / 1024.0,
+                static_cast<double>(best.peakKb) * 1024.0 / static_cast<double>(text.size()),
+                static_cast<double>(listed) / (1024.0 * 1024.0));
+    return 0;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+int startupMode(int runs)
+{
+    writeInput("BEGIN\n  X := 1;\n  NULL;\nEND;\n");
+    std::vector<double> tool, empty;
+    // Interleaved, so that a change of load hits both alike.
+    for (int i = 0; i < runs; i++) {
+        ChildRun e = runProgram(scratchDir().c_str(), VOSTREL_EMPTY, "input");
+        ChildRun t = runProgram(scratchDir().c_str(), VOSTREL_TOOL, "input");
+        if (e.status != 0 || t.status != 0) die("the start-up runs failed");
+        empty.push_back(e.seconds);
+        tool.push_back(t.seconds);
+    }
+    double te = median(empty) * 1000.0, tt = median(tool) * 1000.0;
+    std::printf("median of %d runs: empty program %.2f ms, tool on a 4-line file %.2f ms, %.2f ms more\n", runs, te,
+                tt, tt - te);
+    return 0;
+}
+
 }  // namespace
 }  // namespace bench
 
@@ -141,6 +255,10 @@ int main(int argc, char *argv[])
         a++;
     }
     std::string mode = a < argc ? argv[a] : "all";
+    if (mode == "startup") {
+        int runs = a + 1 < argc ? std::atoi(argv[a + 1]) : 200;
+        return startupMode(runs < 1 ? 1 : runs);
+    }
     std::size_t bytes = parseSize(a + 1 < argc ? argv[a + 1] : "4");
 
     if (mode == "gen") {
@@ -154,10 +272,12 @@ int main(int argc, char *argv[])
         printResult(mode, fe->run(mode == "count" ? "parse" : mode, text, mode == "count"));
         return 0;
     }
-    if (mode != "all") die("usage: vostrel_bench [plsql|sql] lex|parse|count|gen|all [MB] [runs]");
+    if (mode != "all" && mode != "tool")
+        die("usage: vostrel_bench [plsql|sql] lex|parse|count|gen|all [MB] [runs] | tool [MB] [runs] | startup [runs]");
 
     int runs = a + 2 < argc ? std::atoi(argv[a + 2]) : 3;
     if (runs < 1) runs = 1;
+    if (mode == "tool") return toolMode(bytes, runs);
     struct Case {
         const char *mode;
         std::size_t bytes;

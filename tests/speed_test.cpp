@@ -6,24 +6,13 @@
 
 #include <string>
 
-#include "harness.h"
+#include "growth.h"
 
 namespace {
 
-std::string repeat(const std::string &s, int n)
-{
-    std::string out;
-    for (int i = 0; i < n; i++) out += s;
-    return out;
-}
+using vostrel::repeat;
 
-struct Shape {
-    const char *name;
-    std::string (*make)(int depth);
-    bool clean;  // whether the input parses without errors
-};
-
-const Shape kShapes[] = {
+const vostrel::NestingShape kShapes[] = {
     {"ParenthesesWithLateError",
      [](int d) { return "BEGIN X := " + repeat("(", d) + "1 +" + repeat(")", d) + "; END;"; }, false},
     {"Parentheses", [](int d) { return "BEGIN X := " + repeat("(", d) + "1" + repeat(")", d) + "; END;"; }, true},
@@ -41,28 +30,13 @@ const Shape kShapes[] = {
     {"Calls", [](int d) { return "BEGIN X := " + repeat("F(", d) + "1" + repeat(")", d) + "; END;"; }, true},
 };
 
-class NestingDepth : public testing::TestWithParam<Shape> {};
+class NestingDepth : public testing::TestWithParam<vostrel::NestingShape> {};
 
 TEST_P(NestingDepth, WorkGrowsLinearly)
 {
-    const Shape &shape = GetParam();
-    // Small depths first: an exponential parse fails there, before the
-    // large depths would run for hours.
-    const int depths[] = {3, 5, 10, 20, 40, 80};
-    std::uint64_t previous = 0;
-    for (int i = 0; i < 6; i++) {
-        vostrel::ParseResult r = vostrel::parse(shape.make(depths[i]));
-        EXPECT_EQ(r.errors == 0, shape.clean) << "depth " << depths[i];
-        if (i > 0) {
-            // Work at most grows in proportion to the depth, plus a constant.
-            ASSERT_LE(r.marks, previous * depths[i] / depths[i - 1] + 200)
-                << "depth " << depths[i] << ": " << r.marks << " marks after " << previous;
-        }
-        previous = r.marks;
-    }
+    vostrel::expectLinearMarks(GetParam(), {3, 5, 10, 20, 40, 80}, vostrel::parse);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, NestingDepth, testing::ValuesIn(kShapes),
-                         [](const testing::TestParamInfo<Shape> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, NestingDepth, testing::ValuesIn(kShapes), vostrel::shapeName);
 
 }  // namespace

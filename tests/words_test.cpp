@@ -19,25 +19,11 @@ using vostrel::Token;
 using RuleCall = std::function<pANTLR3_BASE_TREE(pOraclePLSQLParser)>;
 #define CALL(rule, ...) [](pOraclePLSQLParser p) { return p->rule(p, ##__VA_ARGS__).tree; }
 
-struct Outcome {
-    std::vector<Token> tokens;
-    std::vector<std::string> leaves;
-    std::vector<vostrel::Report> reports;
-    ANTLR3_UINT32 errors;
-    ANTLR3_MARKER consumed;
-};
+using Outcome = vostrel::RuleOutcome;
 
 Outcome run(const std::string &text, const RuleCall &call, bool upperCaseLookahead = false)
 {
-    RuleRun r(text, upperCaseLookahead);
-    Outcome out;
-    pANTLR3_BASE_TREE tree = call(r.parser());
-    for (pANTLR3_BASE_TREE e : RuleRun::elements(tree)) out.leaves.push_back(RuleRun::text(e));
-    out.tokens = r.tokens();
-    out.reports = r.reports();
-    out.errors = r.errorCount();
-    out.consumed = r.input()->index(r.input());
-    return out;
+    return vostrel::runRule<vostrel::PlsqlTraits>(text, call, upperCaseLookahead);
 }
 
 void expectToken(const Token &t, ANTLR3_UINT32 type, ANTLR3_UINT32 user1, ANTLR3_UINT32 user2)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "functions_test.h"
+#include "growth.h"
 
 namespace {
 
@@ -315,21 +316,14 @@ class NestedWork : public testing::TestWithParam<Nesting> {};
 TEST_P(NestedWork, GrowsLinearly)
 {
     const Nesting &n = GetParam();
-    const int depths[] = {10, 20, 40, 80};
-    std::uint64_t previous = 0;
-    for (int i = 0; i < 4; i++) {
-        Outcome bad = run(n.make(depths[i], true), RULE(parenthesized_expression));
-        EXPECT_GT(bad.errors, 0u) << "depth " << depths[i];
-        Outcome good = run(n.make(depths[i], false), RULE(parenthesized_expression));
-        EXPECT_EQ(good.errors, 0u) << "depth " << depths[i];
-        EXPECT_TRUE(good.atEnd) << "depth " << depths[i];
-        if (i > 0) {
-            // Twice the depth costs at most twice the work, plus a constant.
-            ASSERT_LE(bad.marks, previous * depths[i] / depths[i - 1] + 200)
-                << "depth " << depths[i] << ": " << bad.marks << " marks after " << previous;
-        }
-        previous = bad.marks;
-    }
+    vostrel::expectLinearGrowth({10, 20, 40, 80}, [&](int depth) {
+        Outcome good = run(n.make(depth, false), RULE(parenthesized_expression));
+        EXPECT_EQ(good.errors, 0u) << "depth " << depth;
+        EXPECT_TRUE(good.atEnd) << "depth " << depth;
+        Outcome bad = run(n.make(depth, true), RULE(parenthesized_expression));
+        EXPECT_GT(bad.errors, 0u) << "depth " << depth;
+        return bad.marks;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, NestedWork, testing::ValuesIn(kNestings),

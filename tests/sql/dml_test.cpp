@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "growth.h"
 #include "harness.h"
 #include "run_tool.h"
 #include "sql_rule_run.h"
@@ -20,23 +21,11 @@ using vostrel::Token;
 using RuleCall = std::function<pANTLR3_BASE_TREE(pOracleSQLParser)>;
 #define CALL(rule, ...) [](pOracleSQLParser p) { return p->rule(p, ##__VA_ARGS__).tree; }
 
-struct Outcome {
-    std::vector<Token> tokens;  // on-channel, end of input left out
-    std::vector<std::string> leaves;
-    std::vector<vostrel::Report> reports;
-    ANTLR3_UINT32 errors;
-};
+using Outcome = vostrel::RuleOutcome;
 
 Outcome run(const std::string &text, const RuleCall &call = CALL(sql_statement))
 {
-    SqlRuleRun r(text);
-    Outcome out;
-    pANTLR3_BASE_TREE tree = call(r.parser());
-    for (pANTLR3_BASE_TREE e : SqlRuleRun::elements(tree)) out.leaves.push_back(SqlRuleRun::text(e));
-    out.tokens = r.tokens();
-    out.reports = r.reports();
-    out.errors = r.errorCount();
-    return out;
+    return vostrel::runRule<vostrel::SqlTraits>(text, call);
 }
 
 // The first on-channel token a rule left for its caller ("" at the end).
@@ -744,20 +733,9 @@ namespace {
 // memo, so the work (stream marks) grows linearly with k, also when a late
 // error makes every attempt fail.
 
-std::string repeat(const std::string &s, int n)
-{
-    std::string out;
-    for (int i = 0; i < n; i++) out += s;
-    return out;
-}
+using vostrel::repeat;
 
-struct Shape {
-    const char *name;
-    std::string (*make)(int depth);
-    bool clean;
-};
-
-const Shape kShapes[] = {
+const vostrel::NestingShape kShapes[] = {
     {"SetColumn", [](int d) { return "UPDATE T SET C = " + repeat("(", d) + "1" + repeat(")", d); }, true},
     {"SetColumnErrorInside", [](int d) { return "UPDATE T SET C = " + repeat("(", d) + "1 +" + repeat(")", d); }, false},
     {"SetValue", [](int d) { return "UPDATE T SET VALUE (X) = " + repeat("(", d) + "SELECT 1 FROM DUAL" + repeat(")", d); },
@@ -777,25 +755,13 @@ const Shape kShapes[] = {
      [](int d) { return "MERGE INTO T USING U ON (" + repeat("(", d) + "A = 1" + repeat(")", d) + ")"; }, true},
 };
 
-class DmlNestingDepth : public testing::TestWithParam<Shape> {};
+class DmlNestingDepth : public testing::TestWithParam<vostrel::NestingShape> {};
 
 TEST_P(DmlNestingDepth, WorkGrowsLinearly)
 {
-    const Shape &shape = GetParam();
-    const int depths[] = {10, 20, 40, 80};
-    std::uint64_t previous = 0;
-    for (size_t i = 0; i < std::size(depths); i++) {
-        vostrel::ParseResult r = vostrel::sql::parse(shape.make(depths[i]));
-        EXPECT_EQ(r.errors == 0, shape.clean) << "depth " << depths[i];
-        if (i > 0) {
-            ASSERT_LE(r.marks, previous * depths[i] / depths[i - 1] + 200)
-                << "depth " << depths[i] << ": " << r.marks << " marks after " << previous;
-        }
-        previous = r.marks;
-    }
+    vostrel::expectLinearMarks(GetParam(), {10, 20, 40, 80}, vostrel::sql::parse);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, DmlNestingDepth, testing::ValuesIn(kShapes),
-                         [](const testing::TestParamInfo<Shape> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, DmlNestingDepth, testing::ValuesIn(kShapes), vostrel::shapeName);
 
 }  // namespace

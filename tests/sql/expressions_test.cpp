@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "growth.h"
 #include "harness.h"
 #include "sql_rule_run.h"
 
@@ -429,12 +430,7 @@ TEST(Speculation, LeavesTokensAsTheLexerMadeThem)
 // that it holds, so only the memo of speculative outcomes keeps deep
 // nesting from multiplying the work.
 
-std::string repeat(const std::string &s, int n)
-{
-    std::string out;
-    for (int i = 0; i < n; i++) out += s;
-    return out;
-}
+using vostrel::repeat;
 
 struct Shape {
     const char *name;
@@ -455,22 +451,14 @@ class NestingDepth : public testing::TestWithParam<Shape> {};
 TEST_P(NestingDepth, WorkGrowsLinearly)
 {
     const Shape &s = GetParam();
-    const int depths[] = {5, 10, 20, 40, 80};
     for (bool lateError : {false, true}) {
-        std::uint64_t previous = 0;
-        for (int i = 0; i < 5; i++) {
-            std::string sql = "SELECT " + repeat(s.open, depths[i]) + (lateError ? "1 +" : "1") +
-                              repeat(s.close, depths[i]) + " FROM T;";
-            vostrel::ParseResult r = vostrel::sql::parse(sql);
-            EXPECT_EQ(r.errors > 0, lateError) << "depth " << depths[i];
-            if (i > 0) {
-                // At most in proportion to the depth, plus a constant.
-                ASSERT_LE(r.marks, previous * depths[i] / depths[i - 1] + 200)
-                    << "depth " << depths[i] << (lateError ? " with a late error: " : ": ") << r.marks
-                    << " marks after " << previous;
-            }
-            previous = r.marks;
-        }
+        SCOPED_TRACE(lateError ? "with a late error" : "clean");
+        vostrel::expectLinearGrowth({5, 10, 20, 40, 80}, [&](int depth) {
+            vostrel::ParseResult r = vostrel::sql::parse("SELECT " + repeat(s.open, depth) + (lateError ? "1 +" : "1") +
+                                                         repeat(s.close, depth) + " FROM T;");
+            EXPECT_EQ(r.errors > 0, lateError) << "depth " << depth;
+            return r.marks;
+        });
     }
 }
 

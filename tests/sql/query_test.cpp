@@ -4,6 +4,7 @@
 // s-expressions (query_support.h); whole statements' listings are the
 // goldens under golden/query.
 #include "query_support.h"
+#include "growth.h"
 
 namespace {
 
@@ -705,20 +706,9 @@ TEST(Model, ClauseParts)
 // error makes every speculative attempt at every level fail: failed attempts
 // are answered from the rule memo. Work is counted in token-stream marks.
 
-std::string repeat(const std::string &s, int n)
-{
-    std::string out;
-    for (int i = 0; i < n; i++) out += s;
-    return out;
-}
+using vostrel::repeat;
 
-struct Shape {
-    const char *name;
-    std::string (*make)(int depth);
-    bool clean;  // whether the input parses without errors
-};
-
-const Shape kShapes[] = {
+const vostrel::NestingShape kShapes[] = {
     {"FromSubquery", [](int d) { return "SELECT * FROM " + repeat("(", d) + "SELECT 1 FROM DUAL" + repeat(")", d); },
      true},
     {"FromSubqueryErrorAfter",
@@ -759,26 +749,13 @@ const Shape kShapes[] = {
      [](int d) { return "SELECT * FROM " + repeat("TABLE(SELECT * FROM ", d) + "DUAL" + repeat(")", d); }, true},
 };
 
-class NestingDepth : public testing::TestWithParam<Shape> {};
+class NestingDepth : public testing::TestWithParam<vostrel::NestingShape> {};
 
 TEST_P(NestingDepth, WorkGrowsLinearly)
 {
-    const Shape &shape = GetParam();
-    const int depths[] = {10, 20, 40, 80};
-    std::uint64_t previous = 0;
-    for (size_t i = 0; i < std::size(depths); i++) {
-        vostrel::ParseResult r = vostrel::sql::parse(shape.make(depths[i]));
-        EXPECT_EQ(r.errors == 0, shape.clean) << "depth " << depths[i];
-        if (i > 0) {
-            // Work at most grows in proportion to the depth, plus a constant.
-            ASSERT_LE(r.marks, previous * depths[i] / depths[i - 1] + 200)
-                << "depth " << depths[i] << ": " << r.marks << " marks after " << previous;
-        }
-        previous = r.marks;
-    }
+    vostrel::expectLinearMarks(GetParam(), {10, 20, 40, 80}, vostrel::sql::parse);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, NestingDepth, testing::ValuesIn(kShapes),
-                         [](const testing::TestParamInfo<Shape> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, NestingDepth, testing::ValuesIn(kShapes), vostrel::shapeName);
 
 }  // namespace

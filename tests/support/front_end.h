@@ -231,4 +231,30 @@ private:
     std::vector<Report> reports_;
 };
 
+// What one rule did: the on-channel tokens with their marks (end of input
+// left out), the top-level elements of its tree as text, the reports and
+// errors, and how far it read.
+struct RuleOutcome {
+    std::vector<Token> tokens;
+    std::vector<std::string> leaves;
+    std::vector<Report> reports;
+    ANTLR3_UINT32 errors = 0;
+    ANTLR3_MARKER consumed = 0;
+};
+
+// `call` runs the rule on the parser and gives back its tree.
+template <class Traits, class Call>
+RuleOutcome runRule(const std::string &text, const Call &call, bool upperCaseLookahead = false)
+{
+    BasicRuleRun<Traits> r(text, upperCaseLookahead);
+    RuleOutcome out;
+    pANTLR3_BASE_TREE tree = call(r.parser());
+    for (pANTLR3_BASE_TREE e : BasicRuleRun<Traits>::elements(tree)) out.leaves.push_back(BasicRuleRun<Traits>::text(e));
+    out.tokens = r.tokens();
+    out.reports = r.reports();
+    out.errors = r.errorCount();
+    out.consumed = r.input()->index(r.input());
+    return out;
+}
+
 }  // namespace vostrel
