@@ -6,20 +6,15 @@
 
 #include <string>
 
+#include "growth.h"
 #include "rule_run.h"
 #include "tree_work.h"
 
 namespace {
 
 using vostrel::PlsqlTraits;
+using vostrel::repeat;
 using vostrel::RuleRun;
-
-std::string repeat(const std::string &s, int n)
-{
-    std::string out;
-    for (int i = 0; i < n; i++) out += s;
-    return out;
-}
 
 TEST(DeepTree, ParenthesesTakeLinearWork)
 {

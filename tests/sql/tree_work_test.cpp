@@ -5,19 +5,14 @@
 
 #include <string>
 
+#include "growth.h"
 #include "sql_rule_run.h"
 #include "tree_work.h"
 
 namespace {
 
+using vostrel::repeat;
 using vostrel::SqlTraits;
-
-std::string repeat(const std::string &s, int n)
-{
-    std::string out;
-    for (int i = 0; i < n; i++) out += s;
-    return out;
-}
 
 TEST(DeepTree, ParenthesesTakeLinearWork)
 {
