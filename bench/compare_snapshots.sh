@@ -118,21 +118,23 @@ done > ../tool.out; rm -f output stdout stderr)
 rm "$out/in/plsql/bench.sql"
 
 echo "snapshots of $(wc -l < "$out/in/plsql.list") PL/SQL and $(wc -l < "$out/in/sql.list") SQL inputs in $out"
-# The runtime's report of a token prints its start and stop as truncated
-# addresses of its text, which change from run to run: they are left out.
-addressless() { sed -E 's/\(Start: -?[0-9]+-Stop: -?[0-9]+\)/(Start: -Stop: )/g' "$1"; }
 if [ -n "$before" ]; then
     status=0
+    # The runtime's reports print the token's start and stop as addresses,
+    # which differ from run to run: they are left out of the comparison.
+    addresses='s/[(]Start: -?[0-9]+-Stop: -?[0-9]+[)]//'
     for f in in/plsql.list in/sql.list plsql.out plsql.err sql.out sql.err bench-plsql.out bench-plsql.err \
              bench-sql.out bench-sql.err tool.out; do
-        addressless "$out/$f" > "$out/compared"
-        if addressless "$before/$f" | cmp -s - "$out/compared"; then
+        if cmp -s "$before/$f" "$out/$f"; then
             echo "same: $f"
+        elif sed -E "$addresses" "$before/$f" > "$out/.before" && sed -E "$addresses" "$out/$f" > "$out/.after" \
+             && cmp -s "$out/.before" "$out/.after"; then
+            echo "same (addresses aside): $f"
         else
             echo "DIFFERENT: $f"
             status=1
         fi
     done
-    rm -f "$out/compared"
+    rm -f "$out/.before" "$out/.after"
     exit $status
 fi
