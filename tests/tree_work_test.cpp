@@ -28,7 +28,7 @@ TEST(DeepTree, CallsTakeLinearWork)
         [](int d) { return "BEGIN X := " + repeat("F(", d) + "1" + repeat(")", d) + "; END;"; });
 }
 
-TEST(DeepTree, ListingIsTheSameAtEveryDepth)
+TEST(DeepTree, ListingHoldsEveryLevel)
 {
     // One line per token under the assignment, all at one depth.
     const int depth = 3000;
