@@ -120,14 +120,21 @@ rm "$out/in/plsql/bench.sql"
 echo "snapshots of $(wc -l < "$out/in/plsql.list") PL/SQL and $(wc -l < "$out/in/sql.list") SQL inputs in $out"
 if [ -n "$before" ]; then
     status=0
-    for f in plsql.list sql.list plsql.out plsql.err sql.out sql.err bench-plsql.out bench-plsql.err \
+    # The runtime's reports print the token's start and stop as addresses,
+    # which differ from run to run: they are left out of the comparison.
+    addresses='s/[(]Start: -?[0-9]+-Stop: -?[0-9]+[)]//'
+    for f in in/plsql.list in/sql.list plsql.out plsql.err sql.out sql.err bench-plsql.out bench-plsql.err \
              bench-sql.out bench-sql.err tool.out; do
         if cmp -s "$before/$f" "$out/$f"; then
             echo "same: $f"
+        elif sed -E "$addresses" "$before/$f" > "$out/.before" && sed -E "$addresses" "$out/$f" > "$out/.after" \
+             && cmp -s "$out/.before" "$out/.after"; then
+            echo "same (addresses aside): $f"
         else
             echo "DIFFERENT: $f"
             status=1
         fi
     done
+    rm -f "$out/.before" "$out/.after"
     exit $status
 fi

@@ -1,20 +1,22 @@
 // Vostrel [file]: parses one PL/SQL source file and lists its syntax tree
 // in the file "output".
 //
-// Exit status: 0 after a clean parse, 1 when the tool cannot run, 2 when
-// the parse counted errors (no "output" is written then).
+// Exit status: 0 after a clean parse, 1 when the tool cannot run (out of
+// memory included), 2 when the parse counted errors (no "output" is written
+// then).
 
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #include "OraclePLSQLLexer.h"
 #include "OraclePLSQLParser.h"
 #include "listing.h"
 
 int main(int argc, char *argv[])
-{
+try {
     const char *path = (argc >= 2 && argv[1] != nullptr) ? argv[1] : "./input";
 
     // The runtime opens a directory as if it were a file and lexes a buffer
@@ -72,4 +74,7 @@ int main(int argc, char *argv[])
     lexer->free(lexer);
     input->close(input);
     return status;
+} catch (const std::bad_alloc &) {
+    std::fputs("Vostrel: out of memory\n", stderr);
+    return 1;
 }

@@ -11,23 +11,31 @@
 #undef ADAPTOR
 #define ADAPTOR (BACKTRACKING > 0 ? &vostrelSpeculationAdaptor : ctx->adaptor)
 
+/* A rule that matches exactly one token when it succeeds says so with
+ * VOSTREL_ONE_TOKEN_RULE in its @init; its memo is then a bit array
+ * (vostrelTokenMemoEnter), the same outcomes at a fraction of the cost. */
+enum { vostrelOneTokenRule = 0 };
+#define VOSTREL_ONE_TOKEN_RULE enum { vostrelOneTokenRule = 1 };
+
 /* A rule answered from the memo returns at once; the generated code sets
  * only its start, so its stop and tree are cleared too rather than left as
  * whatever the stack held. During a nesting error's unwinding every rule
  * entered while speculating returns so. */
 #undef HAVEPARSEDRULE
-#define HAVEPARSEDRULE(r)                                                              \
-    ((ctx->vostrelNesting.tripped                                                      \
-          ? (FAILEDFLAG = ANTLR3_TRUE)                                                 \
-          : vostrelMemoEnter(ctx->pParser, (r)))                                       \
-         ? (retval.stop = NULL, retval.tree = NULL, ANTLR3_TRUE)                       \
+#define HAVEPARSEDRULE(r)                                                                      \
+    ((ctx->vostrelNesting.tripped ? (FAILEDFLAG = ANTLR3_TRUE)                                   \
+      : vostrelOneTokenRule       ? vostrelTokenMemoEnter(ctx->pParser, (r))                     \
+                                  : vostrelMemoEnter(ctx->pParser, (r)))                         \
+         ? (retval.stop = NULL, retval.tree = NULL, ANTLR3_TRUE)                                 \
          : ANTLR3_FALSE)
 
 /* Outcomes seen during a nesting error's unwinding hold only for this
  * depth: none is stored. */
 #undef MEMOIZE
-#define MEMOIZE(ri, si) \
-    (ctx->vostrelNesting.tripped ? (void)0 : vostrelMemoLeave(ctx->pParser, (ri), (si)))
+#define MEMOIZE(ri, si)                                                        \
+    (ctx->vostrelNesting.tripped ? (void)0                                     \
+     : vostrelOneTokenRule       ? vostrelTokenMemoLeave(ctx->pParser, (ri), (si)) \
+                                 : vostrelMemoLeave(ctx->pParser, (ri), (si)))
 
 /* The nesting limit (vostrel_recognizer.h). Every rule call is checked as
  * its follow set is pushed; the rule of the host starts the parse when it

@@ -1,3 +1,5 @@
+#include <string.h>
+
 #include "vostrel_recognizer.h"
 
 /* The runtime's own steps, kept for everything the replacements pass on.
@@ -171,4 +173,128 @@ vostrelMemoLeave(pANTLR3_PARSER parser, ANTLR3_UINT32 rule, ANTLR3_MARKER start)
     {
         entry->data.ptr = ANTLR3_FUNC_PTR(parser->tstream->istream->index(parser->tstream->istream) - 1);
     }
+}
+
+/* The memo of a rule that matches exactly one token when it succeeds: its
+ * outcome at a position is all there is to keep, two bits per token index
+ * (unknown, failed, matched) in place of the runtime's trie entries, which
+ * cost far more than the rule. A hit still answers from the memo rather
+ * than matching again: a match ends the recognizer's error recovery and a
+ * memo hit does not, which decides whether a later error is reported. */
+enum { TOKEN_MEMO_UNKNOWN = 0, TOKEN_MEMO_FAILED = 1, TOKEN_MEMO_MATCHED = 2 };
+
+typedef struct {
+    ANTLR3_MARKER size; /* token indexes covered */
+    ANTLR3_UINT8 *outcomes;
+} VostrelTokenMemo;
+
+static void ANTLR3_CDECL
+freeTokenMemo(void *p)
+{
+    VostrelTokenMemo *m = (VostrelTokenMemo *)p;
+
+    ANTLR3_FREE(m->outcomes);
+    ANTLR3_FREE(m);
+}
+
+/* The rule's memo, kept in the runtime's memo under the rule's number so
+ * that it goes when that does; null when memory runs out. */
+static VostrelTokenMemo *
+tokenMemoOf(pANTLR3_BASE_RECOGNIZER rec, ANTLR3_UINT32 rule, ANTLR3_BOOLEAN make)
+{
+    pANTLR3_INT_TRIE   memo = rec->state->ruleMemo;
+    pANTLR3_TRIE_ENTRY entry;
+    VostrelTokenMemo  *m;
+
+    if (memo == NULL)
+    {
+        return NULL;
+    }
+    entry = memo->get(memo, (ANTLR3_INTKEY)rule);
+    if (entry != NULL || !make)
+    {
+        return entry == NULL ? NULL : (VostrelTokenMemo *)entry->data.ptr;
+    }
+    m = (VostrelTokenMemo *)ANTLR3_CALLOC(1, sizeof(VostrelTokenMemo));
+    if (m == NULL)
+    {
+        return NULL;
+    }
+    if (!memo->add(memo, (ANTLR3_INTKEY)rule, ANTLR3_HASH_TYPE_STR, 0, m, freeTokenMemo))
+    {
+        ANTLR3_FREE(m);
+        return NULL;
+    }
+    return m;
+}
+
+static ANTLR3_UINT32
+tokenOutcome(const VostrelTokenMemo *m, ANTLR3_MARKER index)
+{
+    return index < m->size ? (m->outcomes[index >> 2] >> ((index & 3) << 1)) & 3 : TOKEN_MEMO_UNKNOWN;
+}
+
+static void
+setTokenOutcome(VostrelTokenMemo *m, ANTLR3_MARKER index, ANTLR3_UINT32 outcome)
+{
+    if (index >= m->size)
+    {
+        ANTLR3_MARKER size = m->size == 0 ? 1024 : m->size;
+        ANTLR3_UINT8 *grown;
+
+        while (size <= index)
+        {
+            size *= 2;
+        }
+        grown = (ANTLR3_UINT8 *)ANTLR3_REALLOC(m->outcomes, (ANTLR3_UINT32)(size >> 2));
+        if (grown == NULL)
+        {
+            return;
+        }
+        memset(grown + (m->size >> 2), 0, (size_t)((size - m->size) >> 2));
+        m->outcomes = grown;
+        m->size     = size;
+    }
+    m->outcomes[index >> 2] = (ANTLR3_UINT8)((m->outcomes[index >> 2] & ~(3u << ((index & 3) << 1)))
+                                             | (outcome << ((index & 3) << 1)));
+}
+
+/* As vostrelMemoEnter, position 0 included, which is never answered. */
+ANTLR3_BOOLEAN
+vostrelTokenMemoEnter(pANTLR3_PARSER parser, ANTLR3_UINT32 rule)
+{
+    pANTLR3_BASE_RECOGNIZER rec = parser->rec;
+    pANTLR3_INT_STREAM      is  = parser->tstream->istream;
+    ANTLR3_MARKER           index = is->index(is);
+    VostrelTokenMemo       *m;
+
+    if (index == 0 || (m = tokenMemoOf(rec, rule, ANTLR3_TRUE)) == NULL)
+    {
+        return ANTLR3_FALSE;
+    }
+    switch (tokenOutcome(m, index))
+    {
+    case TOKEN_MEMO_FAILED:
+        rec->state->failed = ANTLR3_TRUE;
+        return ANTLR3_TRUE;
+    case TOKEN_MEMO_MATCHED:
+        /* Where the match would leave the input. */
+        is->consume(is);
+        return ANTLR3_TRUE;
+    default:
+        setTokenOutcome(m, index, TOKEN_MEMO_FAILED);
+        return ANTLR3_FALSE;
+    }
+}
+
+void
+vostrelTokenMemoLeave(pANTLR3_PARSER parser, ANTLR3_UINT32 rule, ANTLR3_MARKER start)
+{
+    VostrelTokenMemo *m;
+
+    if (parser->rec->state->failed || start == 0 || (m = tokenMemoOf(parser->rec, rule, ANTLR3_FALSE)) == NULL)
+    {
+        return;
+    }
+    setTokenOutcome(m, start, TOKEN_MEMO_MATCHED);
 }

@@ -79,11 +79,18 @@ void vostrelParserInstall(pANTLR3_PARSER parser, pANTLR3_BASE_TREE_ADAPTOR adapt
 ANTLR3_BOOLEAN vostrelMemoEnter(pANTLR3_PARSER parser, ANTLR3_UINT32 rule);
 void vostrelMemoLeave(pANTLR3_PARSER parser, ANTLR3_UINT32 rule, ANTLR3_MARKER start);
 
+/* The same for a rule that matches exactly one token when it succeeds,
+ * with a memo of two bits per token. */
+ANTLR3_BOOLEAN vostrelTokenMemoEnter(pANTLR3_PARSER parser, ANTLR3_UINT32 rule);
+void vostrelTokenMemoLeave(pANTLR3_PARSER parser, ANTLR3_UINT32 rule, ANTLR3_MARKER start);
+
 /* The adaptor a speculating rule sees: it makes no roots. */
 extern ANTLR3_TREE_ADAPTOR vostrelSpeculationAdaptor;
 
 /* The runtime lexer over an input, or null when there is no input: the
- * lexer constructors make theirs through this (lexer_glue.h). */
+ * lexer constructors make theirs through this (lexer_glue.h). Its error
+ * reports are short and safe to print, and stop after the first hundred
+ * (the error count goes on); each exception is given back once reported. */
 pANTLR3_LEXER vostrelLexerNewStream(ANTLR3_UINT32 sizeHint, pANTLR3_INPUT_STREAM input,
                                     pANTLR3_RECOGNIZER_SHARED_STATE state);
 

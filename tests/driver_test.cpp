@@ -190,6 +190,59 @@ TEST_F(Driver, BytesNoRuleTakesNeverCrashIt)
     EXPECT_EQ(run.output, kRoadListing);
 }
 
+std::size_t occurrences(const std::string &text, const std::string &part)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) n++;
+    return n;
+}
+
+// A binary file given by mistake: a report for each of the first hundred
+// bytes no token takes, with its place and the byte printed safely, then
+// one line for the rest; standard error stays small however long the file.
+TEST_F(Driver, BinaryFileGivesABoundedReport)
+{
+    std::string text(200000, '\0');
+    for (int i = 0; i < 4096; i++) text += static_cast<char>((i * 151 + 7) % 256);
+    writeFile(path("input"), text);
+    vostrel::ToolRun run = runTool(dir, {});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_FALSE(run.output.has_value());
+    std::string zeros;
+    for (int i = 0; i < 20; i++) zeros += "\\x00";
+    // The runtime counts the first line's offsets from 0.
+    const std::string first = "./input(1) : lexer error 3 :\n\t at offset 0, near char(0x00) :\n\t" + zeros + "\n"
+                              "./input(1) : lexer error 3 :\n\t at offset 1, near char(0x00) :\n\t" + zeros + "\n";
+    EXPECT_EQ(run.err.substr(0, first.size()), first);
+    EXPECT_EQ(occurrences(run.err, " : lexer error "), 100u);
+    EXPECT_EQ(occurrences(run.err, "./input(1) : further lexer errors are counted but not reported\n"), 1u);
+    EXPECT_LT(run.err.size(), 16000u);
+    const std::string summary = "tree walking aborted.\n";
+    ASSERT_GE(run.err.size(), summary.size());
+    EXPECT_EQ(run.err.substr(run.err.size() - summary.size()), summary);
+}
+
+// With its address space capped, the tool runs out of memory inside the
+// runtime (whose vector wrote through a failed reallocation): it must end
+// with status 1 and a message, not a signal.
+TEST_F(Driver, OutOfMemoryEndsWithStatusOne)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer owns the allocator";
+#endif
+    std::string text = "BEGIN\n";
+    for (int i = 0; i < 3000; i++) text += "  X := X + 1;\n";
+    text += "END;\n";
+    writeFile(path("input"), text);
+    vostrel::ToolRun capped = runTool(dir, {}, std::size_t{16} << 20);
+    EXPECT_EQ(capped.status, 1);
+    EXPECT_EQ(capped.err, "Vostrel: out of memory\n");
+    EXPECT_FALSE(capped.output.has_value());
+    // The same input parses when memory is not capped.
+    vostrel::ToolRun free = runTool(dir, {});
+    EXPECT_EQ(free.status, 0) << free.err;
+}
+
 TEST_F(Driver, EndOfInputLeafIsListed)
 {
     writeFile(path("input"), "CREATE FUNCTION F RETURN NUMBER IS BEGIN NULL; END F");
@@ -202,9 +255,8 @@ TEST_F(Driver, EndOfInputLeafIsListed)
 }
 
 // The tool cannot create one of its recognizers: the allocation of exactly
-// that record's size is made to fail. (The runtime's token stream
-// constructor dereferences its own failed allocation, so the tool's message
-// for that case cannot be reached this way.)
+// that record's size is made to fail, and the tool ends as out of memory
+// before its own check for the missing recognizer is reached.
 struct CreationFailure {
     const char *name;
     size_t size;
@@ -232,8 +284,11 @@ TEST_P(DriverCreation, FailsWithStatusOne)
 }
 
 const CreationFailure kCreationFailures[] = {
-    {"Lexer", sizeof(OraclePLSQLLexer), "Unable to create the lexer due to malloc() failure1\n"},
-    {"Parser", sizeof(OraclePLSQLParser), "Out of memory trying to allocate parser\n"},
+    {"Lexer", sizeof(OraclePLSQLLexer), "Vostrel: out of memory\n"},
+    {"Parser", sizeof(OraclePLSQLParser), "Vostrel: out of memory\n"},
+    // The runtime's token stream constructor writes through its own failed
+    // allocation: without the tool's guard this ended on a signal.
+    {"TokenStream", sizeof(ANTLR3_COMMON_TOKEN_STREAM), "Vostrel: out of memory\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Records, DriverCreation, testing::ValuesIn(kCreationFailures),

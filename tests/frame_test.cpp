@@ -238,6 +238,38 @@ TEST(RuleFrame, ASpeculativeFailureIsSilentAndRemembered)
     EXPECT_TRUE(r.reports().empty());
 }
 
+// A rule of one token keeps its outcomes in a table that grows with the
+// input: outcomes stored before it grew are still answered after, far
+// positions as well as near ones, successes and failures alike.
+TEST(RuleFrame, OneTokenOutcomesSurviveTheMemoGrowing)
+{
+    std::string text;
+    for (int i = 0; i < 1500; i++) text += "A ";
+    text += "1";
+    RuleRun r(text);
+    pANTLR3_INT_STREAM in = r.input();
+    const ANTLR3_MARKER nearPos = 2, farPos = 2998, numberPos = 3000;
+    r.state()->backtracking = 1;
+    for (int attempt = 0; attempt < 2; attempt++) {
+        SCOPED_TRACE(attempt);
+        for (ANTLR3_MARKER at : {nearPos, farPos}) {
+            in->seek(in, at);
+            auto ret = r.parser()->identifier(r.parser(), T_UNKNOWN, T_USE);
+            EXPECT_FALSE(r.state()->failed) << at;
+            EXPECT_EQ(ret.start == nullptr, attempt == 1) << at;  // the second time, from the memo
+            EXPECT_EQ(in->index(in), at + 2) << at;               // past the blank after it
+        }
+        in->seek(in, numberPos);
+        auto number = r.parser()->identifier(r.parser(), T_UNKNOWN, T_USE);
+        EXPECT_TRUE(r.state()->failed);
+        EXPECT_EQ(number.start == nullptr, attempt == 1);
+        EXPECT_EQ(in->index(in), numberPos);
+        r.state()->failed = ANTLR3_FALSE;
+    }
+    r.state()->backtracking = 0;
+    EXPECT_EQ(r.errorCount(), 0u);
+}
+
 TEST(RuleFrame, ATextTestFailingWhileSpeculatingOnlySetsFailed)
 {
     RuleRun r("XYZZY");

@@ -171,6 +171,76 @@ TEST(LexerErrors, ImaginaryTextThenUnknownRest)
     EXPECT_EQ(r.tokens[0].text, "t_use");
 }
 
+std::size_t occurrences(const std::string &text, const std::string &part)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) n++;
+    return n;
+}
+
+// Each report says where and which character, a control or non-ASCII byte
+// written as \xHH, and quotes what follows the same way; the dispatcher's
+// list of every token is left out.
+TEST(LexerReports, ShowPlaceAndCharacterSafely)
+{
+    testing::internal::CaptureStderr();
+    vostrel::LexResult r = vostrel::lex("X\x01\n  \xE9 #Y");
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r.errors, 3u);
+    EXPECT_EQ(err,
+              "test(1) : lexer error 3 :\n\t at offset 1, near char(0x01) :\n\t\\x01\\x0A  \\xE9 #Y\n"
+              "test(2) : lexer error 3 :\n\t at offset 3, near char(0xE9) :\n\t\\xE9 #Y\n"
+              "test(2) : lexer error 3 :\n\t at offset 5, near '#' :\n\t#Y\n");
+}
+
+// A binary file given by mistake: every bad byte is counted and lexing goes
+// on, but only the first hundred are reported, then one line for the rest.
+TEST(LexerReports, FloodIsCountedButItsReportBounded)
+{
+    // The runtime counts the first line's offsets from 0, the others' from 1.
+    std::string text(100000, '\0');
+    text += "\nX";
+    testing::internal::CaptureStderr();
+    vostrel::LexResult r = vostrel::lex(text);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r.errors, 100000u);
+    ASSERT_EQ(r.tokens.size(), 2u);
+    EXPECT_EQ(r.tokens[1].text, "X");
+    std::string zeros;
+    for (int i = 0; i < 20; i++) zeros += "\\x00";
+    const std::string first = "test(1) : lexer error 3 :\n\t at offset 0, near char(0x00) :\n\t" + zeros + "\n";
+    EXPECT_EQ(err.substr(0, first.size()), first);
+    EXPECT_EQ(occurrences(err, "lexer error 3"), 100u);
+    const std::string last = "test(1) : further lexer errors are counted but not reported\n";
+    ASSERT_GE(err.size(), last.size());
+    EXPECT_EQ(err.substr(err.size() - last.size()), last);
+    EXPECT_LT(err.size(), 102u * first.size());  // offsets grow by a digit
+}
+
+// The runtime chains each lexer exception to the one before and frees the
+// chain only with the lexer; a reported one is given back, so bad bytes do
+// not pile up in memory.
+TEST(LexerReports, ReportedExceptionsAreGivenBack)
+{
+    std::string text(1000, '\0');
+    pANTLR3_INPUT_STREAM input = antlr3StringStreamNew(
+        reinterpret_cast<pANTLR3_UINT8>(text.data()), ANTLR3_ENC_8BIT, static_cast<ANTLR3_UINT32>(text.size()),
+        reinterpret_cast<pANTLR3_UINT8>(const_cast<char *>("nul")));
+    ASSERT_NE(input, nullptr);
+    pOraclePLSQLLexer lexer = OraclePLSQLLexerNew(input);
+    ASSERT_NE(lexer, nullptr);
+    lexer->pLexer->rec->displayRecognitionError = [](pANTLR3_BASE_RECOGNIZER, pANTLR3_UINT8 *) {};
+    pANTLR3_TOKEN_SOURCE source = lexer->pLexer->rec->state->tokSource;
+    pANTLR3_COMMON_TOKEN token = source->nextToken(source);
+    EXPECT_EQ(token->getType(token), static_cast<ANTLR3_UINT32>(ANTLR3_TOKEN_EOF));
+    EXPECT_EQ(lexer->pLexer->rec->state->errorCount, 1000u);
+    int held = 0;
+    for (pANTLR3_EXCEPTION ex = lexer->pLexer->rec->state->exception; ex != nullptr; ex = ex->nextException) held++;
+    EXPECT_EQ(held, 1);
+    lexer->free(lexer);
+    input->close(input);
+}
+
 // Inputs that would take minutes if lexing were quadratic in a token's
 // length: the limit leaves ample room for a slow, sanitized build.
 TEST(LexerSpeed, MegabyteOfDigitsIsOneInteger)

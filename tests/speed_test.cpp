@@ -39,4 +39,22 @@ TEST_P(NestingDepth, WorkGrowsLinearly)
 
 INSTANTIATE_TEST_SUITE_P(Shapes, NestingDepth, testing::ValuesIn(kShapes), vostrel::shapeName);
 
+// A statement led by its own keyword is chosen by that token's type: one
+// more such statement costs no speculative attempt and no prediction.
+TEST(StatementDispatch, KeywordStatementsAreChosenWithoutSpeculation)
+{
+    const char *statements[] = {"NULL;",     "RETURN;",   "EXIT;",     "GOTO L;",          "RAISE;",
+                                "CLOSE C;",  "OPEN C;",   "COMMIT;",   "ROLLBACK;",        "CONTINUE;",
+                                "FETCH C INTO X;", "PIPE ROW(1);",  "BEGIN NULL; END;",
+                                "LOOP NULL; END LOOP;",   "IF A THEN NULL; END IF;",
+                                "WHILE A LOOP NULL; END LOOP;", "FOR I IN 1 .. 2 LOOP NULL; END LOOP;"};
+    for (const char *s : statements) {
+        vostrel::ParseResult one = vostrel::parse(std::string("BEGIN ") + s + " END;");
+        vostrel::ParseResult two = vostrel::parse(std::string("BEGIN ") + s + " " + s + " END;");
+        ASSERT_EQ(one.errors, 0u) << s;
+        ASSERT_EQ(two.errors, 0u) << s;
+        EXPECT_EQ(two.marks, one.marks) << s;
+    }
+}
+
 }  // namespace

@@ -236,13 +236,14 @@ INSTANTIATE_TEST_SUITE_P(Statements, StatementSpeculation, testing::Values(
     SpeculationCase{"RETURN (((1)));", "RETURN F(((1)));", 0},
     // A further name part is speculated on only when it is DELETE.
     SpeculationCase{"A := 1;", "A.B := 1;", 0},
-    // A branch that can only be statements is not tried first; the CASE
-    // rung of the dispatch comes one after the IF rung.
+    // A branch that can only be statements is not tried first; CASE, like
+    // IF, is chosen by its keyword alone.
     SpeculationCase{"IF A THEN IF B THEN NULL; END IF; END IF;",
-                    "CASE WHEN A THEN IF B THEN NULL; END IF; END CASE;", 1},
+                    "CASE WHEN A THEN IF B THEN NULL; END IF; END CASE;", 0},
     // Bounds that cannot begin with a name are a range at once; a name is
-    // first tried as a range (the check itself and its two operands).
-    SpeculationCase{"FORALL I IN 1..2 DELETE FROM T;", "FORALL I IN N..2 DELETE FROM T;", 5},
+    // first tried as a range, in one attempt (its operands are chosen by
+    // their first token).
+    SpeculationCase{"FORALL I IN 1..2 DELETE FROM T;", "FORALL I IN N..2 DELETE FROM T;", 1},
     // A query after up to three parentheses needs only its own prediction.
     SpeculationCase{"OPEN C;", "OPEN C FOR (((SELECT 1 FROM DUAL)));", 1}));
 

@@ -16,6 +16,7 @@
 
 #include "OracleSQLLexer.h"
 #include "OracleSQLParser.h"
+#include "harness.h"
 
 namespace {
 
@@ -474,6 +475,93 @@ TEST(SqlLexerErrors, FailedRuleLeavesNoTokenAndLexingGoesOn)
     Lexing l("X 1EXZ Y");
     EXPECT_EQ(l.all(), (std::vector<Tok>{{ID, "X"}, kBlank, kBlank, {ID, "Y"}}));
     EXPECT_EQ(l.errorCount(), 1u);
+}
+
+// ---------------------------------------------------------------------------
+// Reports on standard error: short, safe to print, and bounded however many
+// bytes no token takes (a binary file given by mistake).
+
+std::size_t occurrences(const std::string &text, const std::string &part)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) n++;
+    return n;
+}
+
+struct ReportCase {
+    const char *name;
+    std::string input;
+    std::uint32_t errors;
+    std::string reports;
+};
+
+void PrintTo(const ReportCase &c, std::ostream *os) { *os << c.name; }
+
+// Control and non-ASCII bytes are written as \xHH, in the character and in
+// the quoted input alike; the runtime counts the first line's offsets from
+// 0, the others' from 1.
+const ReportCase kReports[] = {
+    {"BadBytes", "X\x01\n  \xE9 #Y", 3,
+     "test(1) : lexer error 3 :\n\t at offset 1, near char(0x01) :\n\t\\x01\\x0A  \\xE9 #Y\n"
+     "test(2) : lexer error 3 :\n\t at offset 3, near char(0xE9) :\n\t\\xE9 #Y\n"
+     "test(2) : lexer error 3 :\n\t at offset 5, near '#' :\n\t#Y\n"},
+    {"UnclosedStringAtEnd", "X '\x01\xE9", 1,
+     "test(1) : lexer error 1 :\n\tUnexpected character at offset 5, (end of input).\n"
+     "\t This indicates a poorly specified lexer RULE\n"
+     "\t or unterminated input element such as: \"STRING[\"]\n"
+     "\t The lexer was matching from line 1, offset 1, which\n"
+     "\t looks like this:\n"
+     "\t\t'\\x01\\xE9\n"},
+};
+
+class SqlLexerReports : public testing::TestWithParam<ReportCase> {};
+
+TEST_P(SqlLexerReports, ShowPlaceAndCharacterSafely)
+{
+    testing::internal::CaptureStderr();
+    vostrel::LexResult r = vostrel::sql::lex(GetParam().input);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r.errors, GetParam().errors);
+    EXPECT_EQ(err, GetParam().reports);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SqlLexerReports, testing::ValuesIn(kReports),
+                         [](const testing::TestParamInfo<ReportCase> &info) { return std::string(info.param.name); });
+
+TEST(SqlLexerReportFlood, IsCountedButItsReportBounded)
+{
+    std::string text(100000, '\0');
+    text += "\nX";
+    testing::internal::CaptureStderr();
+    vostrel::LexResult r = vostrel::sql::lex(text);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r.errors, 100000u);
+    ASSERT_EQ(r.tokens.size(), 2u);
+    EXPECT_EQ(r.tokens[1].text, "X");
+    std::string zeros;
+    for (int i = 0; i < 20; i++) zeros += "\\x00";
+    const std::string first = "test(1) : lexer error 3 :\n\t at offset 0, near char(0x00) :\n\t" + zeros + "\n";
+    EXPECT_EQ(err.substr(0, first.size()), first);
+    EXPECT_EQ(occurrences(err, " : lexer error "), 100u);
+    const std::string last = "test(1) : further lexer errors are counted but not reported\n";
+    ASSERT_GE(err.size(), last.size());
+    EXPECT_EQ(err.substr(err.size() - last.size()), last);
+    EXPECT_LT(err.size(), 102u * first.size());  // offsets grow by a digit
+}
+
+// The runtime chains each exception to the one before until the lexer is
+// freed; once reported, the earlier ones are given back.
+TEST(SqlLexerReportFlood, ReportedExceptionsAreGivenBack)
+{
+    Lexing l(std::string(1000, '\0'));
+    EXPECT_TRUE(l.all().empty());
+    EXPECT_EQ(l.errorCount(), 1000u);
+    EXPECT_EQ(l.reports().size(), 1000u);
+    int held = 0;
+    for (pANTLR3_EXCEPTION ex = l.lexer()->pLexer->rec->state->exception; ex != nullptr; ex = ex->nextException) {
+        held++;
+    }
+    EXPECT_EQ(held, 1);
 }
 
 // ---------------------------------------------------------------------------

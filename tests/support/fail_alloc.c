@@ -1,11 +1,12 @@
 /* Preloaded into the tool by the tests: makes every allocation of exactly
  * VOSTREL_FAIL_ALLOC_SIZE bytes fail, so that the tool's paths for a
- * recognizer or stream it cannot create can be exercised. */
+ * recognizer or stream it cannot create can be exercised. The tool takes
+ * malloc and calloc over itself and passes them on to the C library's
+ * __libc_ entry points, so those are taken over here too. */
 #include <stdlib.h>
 #include <string.h>
 
-extern void *__libc_calloc(size_t count, size_t size);
-extern void *__libc_malloc(size_t size);
+extern void *__libc_memalign(size_t alignment, size_t size);
 
 static int failing(size_t size)
 {
@@ -19,12 +20,33 @@ static int failing(size_t size)
     return target != 0 && size == target;
 }
 
+/* An alignment above malloc's own keeps the C library from passing the
+ * request back to __libc_malloc, which is this file's. */
+static void *allocate(size_t size)
+{
+    return __libc_memalign(32, size);
+}
+
+void *__libc_malloc(size_t size)
+{
+    return failing(size) ? NULL : allocate(size);
+}
+
+void *__libc_calloc(size_t count, size_t size)
+{
+    if (size != 0 && count > (size_t)-1 / size) return NULL;
+    if (failing(count * size)) return NULL;
+    void *block = allocate(count * size);
+    if (block != NULL) memset(block, 0, count * size);
+    return block;
+}
+
 void *calloc(size_t count, size_t size)
 {
-    return failing(count * size) ? NULL : __libc_calloc(count, size);
+    return __libc_calloc(count, size);
 }
 
 void *malloc(size_t size)
 {
-    return failing(size) ? NULL : __libc_malloc(size);
+    return __libc_malloc(size);
 }

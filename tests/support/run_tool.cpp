@@ -1,5 +1,6 @@
 #include "run_tool.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,7 +35,7 @@ std::string scratchDir()
     return templ;
 }
 
-ToolRun runTool(const std::string &dir, const std::vector<std::string> &args)
+ToolRun runTool(const std::string &dir, const std::vector<std::string> &args, std::size_t addressSpace)
 {
     const std::string errPath = dir + "/.stderr";
     const std::string outPath = dir + "/.stdout";
@@ -49,6 +50,11 @@ ToolRun runTool(const std::string &dir, const std::vector<std::string> &args)
         std::vector<std::string> copy = args;
         for (auto &a : copy) argv.push_back(a.data());
         argv.push_back(nullptr);
+        // Set last: this process may already hold more than the limit.
+        if (addressSpace != 0) {
+            struct rlimit limit = {addressSpace, addressSpace};
+            if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(127);
+        }
         execv(tool.c_str(), argv.data());
         _exit(127);
     }

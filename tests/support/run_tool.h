@@ -1,6 +1,7 @@
 // Runs the built Vostrel executable in a scratch directory.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,8 +18,9 @@ struct ToolRun {
 // A fresh empty directory under the system's temporary directory.
 std::string scratchDir();
 
-// Runs the tool with `args` in `dir` and collects what it left behind.
-ToolRun runTool(const std::string &dir, const std::vector<std::string> &args);
+// Runs the tool with `args` in `dir` and collects what it left behind;
+// with an address space limit in bytes, under that limit.
+ToolRun runTool(const std::string &dir, const std::vector<std::string> &args, std::size_t addressSpace = 0);
 
 std::optional<std::string> readFile(const std::string &path);
 void writeFile(const std::string &path, const std::string &text);

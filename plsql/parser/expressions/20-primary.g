@@ -1,9 +1,9 @@
 
 // Operands. CASE is the statement rule's, which takes statement and
-// expression branches alike.
+// expression branches alike. CASE and CAST are told by their token alone.
 primary_expression
-    : ( k_case )=> case_statement
-    | ( k_cast )=> cast_expression
+    : case_statement
+    | cast_expression
     | extract_call
     | variable_or_function_call percent_attribute?
     | k_sql percent_attribute
@@ -40,7 +40,7 @@ boolean_atom
     | conditional_predicate
     ;
 
-boolean_literal
+boolean_literal @init { VOSTREL_ONE_TOKEN_RULE }
     : k_true
     | k_false
     ;

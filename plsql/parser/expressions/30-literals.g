@@ -1,18 +1,18 @@
 
-string_literal
+string_literal @init { VOSTREL_ONE_TOKEN_RULE }
     : QUOTED_STRING
     ;
 
 // q-quoted strings are accepted only where this rule stands.
-quoted_string
+quoted_string @init { VOSTREL_ONE_TOKEN_RULE }
     : QUOTED_STRING | QSTRING
     ;
 
-numeric_value
+numeric_value @init { VOSTREL_ONE_TOKEN_RULE }
     : numeric_literal
     ;
 
-numeric_literal
+numeric_literal @init { VOSTREL_ONE_TOKEN_RULE }
     : INTEGER | REAL_NUMBER
     ;
 

@@ -5,13 +5,13 @@
 // lexer made them, and an error pending from a keyword rule's text test
 // means the token is not the name the caller asked for.
 
-identifier[int kind, int usage]
+identifier[int kind, int usage] @init { VOSTREL_ONE_TOKEN_RULE }
     : id=ID { markName(CTX, $id, $kind, $usage); }
     ;
 
 // Some keywords are fine as names; they stay plain leaves of their own
 // type, unmarked, so that nothing downstream mistakes them for names.
-package_name[int usage]
+package_name[int usage] @init { VOSTREL_ONE_TOKEN_RULE }
     : identifier[T_PACKAGE_NAME, $usage]
     | 'ARRAY'
     ;
@@ -20,30 +20,30 @@ exception_name
     : ( package_name[T_USE] DOT )? identifier[T_EXCEPTION_NAME, T_USE]
     ;
 
-procedure_name[int usage]
+procedure_name[int usage] @init { VOSTREL_ONE_TOKEN_RULE }
     : identifier[T_PROCEDURE_NAME, $usage]
     | 'FOUND' | 'TIMESTAMP' | 'TYPE' | 'EXECUTE' | 'ROWCOUNT' | 'INTERVAL'
     | 'LANGUAGE' | 'DELETE' | 'RAISE' | 'OPEN' | 'CALL'
     ;
 
-column_name[int usage]
+column_name[int usage] @init { VOSTREL_ONE_TOKEN_RULE }
     : identifier[T_COLUMN_NAME, $usage]
     | 'FOUND' | 'TIMESTAMP' | 'TYPE' | 'EXECUTE' | 'ROWCOUNT' | 'INTERVAL'
     | 'LANGUAGE' | 'DELETE' | 'RAISE'
     ;
 
-parameter_name[int usage]
+parameter_name[int usage] @init { VOSTREL_ONE_TOKEN_RULE }
     : identifier[T_PARAMETER_NAME, $usage]
     | 'FOUND' | 'TIMESTAMP' | 'TYPE' | 'ROWCOUNT' | 'INTERVAL'
     ;
 
-variable_name_ex[int usage]
+variable_name_ex[int usage] @init { VOSTREL_ONE_TOKEN_RULE }
     : identifier[T_VARIABLE_NAME, $usage]
     | 'FOUND' | 'TIMESTAMP' | 'TYPE' | 'EXECUTE' | 'ROWCOUNT' | 'INTERVAL'
     | 'LANGUAGE' | 'DELETE' | 'RAISE' | 'OPEN' | 'CALL'
     ;
 
-variable_name[int usage]
+variable_name[int usage] @init { VOSTREL_ONE_TOKEN_RULE }
     : identifier[T_VARIABLE_NAME, $usage]
     | 'FOUND' | 'TIMESTAMP' | K_OUT | 'ROWCOUNT' | 'INTERVAL'
     ;
@@ -55,11 +55,11 @@ cursor_name
     | ( bind_variable )=> bind_variable
     ;
 
-object_attribute_name
+object_attribute_name @init { VOSTREL_ONE_TOKEN_RULE }
     : identifier[T_OBJECT_NAME, T_USE]
     ;
 
-schema_name
+schema_name @init { VOSTREL_ONE_TOKEN_RULE }
     : identifier[T_SCHEMA_NAME, T_USE]
     ;
 
