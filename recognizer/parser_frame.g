@@ -21,10 +21,4 @@
 
 @parser::postinclude {
 #include "parser_constructor.h"
-}
-
-// The nesting limit's state (vostrel_recognizer.h): the shared glue reaches
-// it through the context, and a host may set the limit there.
-@parser::context {
-    VostrelNesting vostrelNesting;
-}
+} @parser::context { VostrelNesting vostrelNesting; } // the nesting limit (vostrel_recognizer.h)
