@@ -1,5 +1,6 @@
 #include "listing.h"
 
+#include <climits>
 #include <cstdio>
 
 ANTLR3_INT32 treeDepth = 0;
@@ -15,18 +16,29 @@ void printNode(pANTLR3_BASE_TREE t)
     pANTLR3_COMMON_TOKEN token = t->getToken(t);
     ANTLR3_UINT32 line = 0;
     const char *text = "";
+    int length = -1;  // up to the terminating NUL
     if (token != nullptr) {
         line = token->getLine(token);
-        pANTLR3_STRING s = token->getText(token);
-        // The end-of-input token may have no text at all.
-        if (s != nullptr && s->chars != nullptr) {
-            text = reinterpret_cast<const char *>(s->chars);
+        pANTLR3_INPUT_STREAM input = token->input;
+        ANTLR3_MARKER start = token->getStartIndex(token);
+        ANTLR3_MARKER stop = token->getStopIndex(token);
+        if (token->textState == ANTLR3_TEXT_NONE && token->type != ANTLR3_TOKEN_EOF && input != nullptr &&
+            input->encoding == ANTLR3_ENC_8BIT && stop >= start && stop - start < INT_MAX) {
+            // A token whose text was never set is its bytes of the input:
+            // printed from there, as far as the first NUL as its text would
+            // be, rather than through a copy the runtime makes for every leaf
+            // and keeps until the parser goes.
+            text = reinterpret_cast<const char *>(start);
+            length = static_cast<int>(stop - start + 1);
+        } else {
+            pANTLR3_STRING s = token->getText(token);
+            // The end-of-input token may have no text at all.
+            if (s != nullptr && s->chars != nullptr) {
+                text = reinterpret_cast<const char *>(s->chars);
+            }
         }
     }
-    std::printf("%i", static_cast<int>(line));
-    std::printf("\t%i", static_cast<int>(treeDepth));
-    std::printf("\t%s", text);
-    std::printf("\n");
+    std::printf("%i\t%i\t%.*s\n", static_cast<int>(line), static_cast<int>(treeDepth), length, text);
 }
 
 void printTree(pANTLR3_BASE_TREE t)

@@ -69,10 +69,14 @@ try {
         std::fclose(outputFile);
     }
 
+    // The process ends here and its memory goes with it: giving the parse
+    // back piece by piece took a fifth of a run. Only a leak check wants it.
+#ifdef VOSTREL_FREE_AT_EXIT
     parser->free(parser);
     tokens->free(tokens);
     lexer->free(lexer);
     input->close(input);
+#endif
     return status;
 } catch (const std::bad_alloc &) {
     std::fputs("Vostrel: out of memory\n", stderr);

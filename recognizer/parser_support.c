@@ -1,3 +1,4 @@
+#include <stdint.h>
 #include <string.h>
 
 #include "vostrel_recognizer.h"
@@ -5,8 +6,6 @@
 /* The runtime's own steps, kept for everything the replacements pass on.
  * They are the same functions for every parser, so one copy serves all. */
 static void (*runtimeDisplayRecognitionError)(pANTLR3_BASE_RECOGNIZER, pANTLR3_UINT8 *);
-static void (*runtimeAddChild)(pANTLR3_BASE_TREE_ADAPTOR, void *, void *);
-static void *(*runtimeRulePostProcessing)(pANTLR3_BASE_TREE_ADAPTOR, void *);
 
 /* The runtime's display of a mismatched set loads the expected set into a
  * bit set it never frees, leaking memory with every such report. This
@@ -57,35 +56,323 @@ displayErrorWithoutLeak(pANTLR3_BASE_RECOGNIZER recognizer, pANTLR3_UINT8 *token
     ANTLR3_FPRINTF(stderr, "I could not work out what I was expecting, like so many of us these days!\n");
 }
 
-/* Every rule starts an empty root, and most of them end up holding nothing
- * or hand their children on to the caller's root. The runtime gives back to
- * its tree factory only a root that held a single child; these two give back
- * the empty ones and those whose children were moved, so that memory does
- * not grow by several nodes per token. */
-static void
-addChildReusingRoots(pANTLR3_BASE_TREE_ADAPTOR adaptor, void *t, void *child)
+/* Child lists.
+ *
+ * Every rule starts an empty root; most of them end up holding nothing or
+ * hand their children on, as a flat list, to the caller's root. The
+ * runtime copies such a list into a root that already holds children, one
+ * child at a time, and keeps the emptied roots and their child vectors
+ * until the parser goes: a list passed up through n levels of nesting was
+ * copied n times, and memory grew by several nodes and vectors per token.
+ * Here a list is never copied whole: the root takes the list's vector and
+ * the fewer children go to the other side of it, appended or put in front.
+ * Dead roots go back to the tree factory and their vectors to the vector
+ * factory, so that the next rules use them again. */
+
+/* Room at the front of a vector. The runtime's vector has none, so a
+ * vector that needs some gets an element buffer of its own, whose start
+ * is kept in internal[0] (unused while the elements live elsewhere), and
+ * its own add, set and free; the runtime's other vector steps work on it
+ * unchanged. */
+typedef ANTLR3_VECTOR_ELEMENT Entry;
+
+static ANTLR3_UINT32 frontAdd(pANTLR3_VECTOR v, void *element, void(ANTLR3_CDECL *freeptr)(void *));
+static ANTLR3_UINT32 frontSet(pANTLR3_VECTOR v, ANTLR3_UINT32 entry, void *element,
+                              void(ANTLR3_CDECL *freeptr)(void *), ANTLR3_BOOLEAN freeExisting);
+static void ANTLR3_CDECL frontFree(pANTLR3_VECTOR v);
+
+static ANTLR3_BOOLEAN
+hasFrontRoom(pANTLR3_VECTOR v)
 {
+    return v->add == frontAdd ? ANTLR3_TRUE : ANTLR3_FALSE;
+}
+
+static Entry *
+bufferOf(pANTLR3_VECTOR v)
+{
+    return (Entry *)v->internal[0].element;
+}
+
+static ANTLR3_UINT32
+frontRoom(pANTLR3_VECTOR v)
+{
+    return hasFrontRoom(v) ? (ANTLR3_UINT32)(v->elements - bufferOf(v)) : 0;
+}
+
+/* Children moved from one vector to another, the measure of adoption
+ * work. Counted in the common adaptor's pointer for an enclosing
+ * structure, which nothing here encloses and the runtime never reads; the
+ * install sets it to zero. */
+static void
+countMoved(pANTLR3_BASE_TREE_ADAPTOR adaptor, ANTLR3_UINT32 n)
+{
+    pANTLR3_COMMON_TREE_ADAPTOR common = (pANTLR3_COMMON_TREE_ADAPTOR)adaptor->super;
+
+    common->super = (void *)((uintptr_t)common->super + n);
+}
+
+/* Moves the elements into a new buffer with `front` free entries before
+ * them and `back` after them. */
+static ANTLR3_BOOLEAN
+rebuffer(pANTLR3_VECTOR v, size_t front, size_t back)
+{
+    size_t size = front + v->count + back;
+    Entry *buffer;
+
+    if (size > UINT32_MAX)
+    {
+        return ANTLR3_FALSE;
+    }
+    buffer = (Entry *)ANTLR3_MALLOC(size * sizeof(Entry));
+    if (buffer == NULL)
+    {
+        return ANTLR3_FALSE;
+    }
+    memcpy(buffer + front, v->elements, v->count * sizeof(Entry));
+    if (hasFrontRoom(v))
+    {
+        ANTLR3_FREE(bufferOf(v));
+    }
+    else if (v->elements != v->internal)
+    {
+        ANTLR3_FREE(v->elements);
+    }
+    v->elements            = buffer + front;
+    v->elementsSize        = (ANTLR3_UINT32)(size - front);
+    v->internal[0].element = buffer;
+    v->add                 = frontAdd;
+    v->set                 = frontSet;
+    v->free                = frontFree;
+    return ANTLR3_TRUE;
+}
+
+static ANTLR3_UINT32
+frontAdd(pANTLR3_VECTOR v, void *element, void(ANTLR3_CDECL *freeptr)(void *))
+{
+    if (v->count == v->elementsSize && !rebuffer(v, frontRoom(v), (size_t)v->count + ANTLR3_VECTOR_INTERNAL_SIZE))
+    {
+        return 0;
+    }
+    v->elements[v->count].element = element;
+    v->elements[v->count].freeptr = freeptr;
+    return ++v->count;
+}
+
+/* As the runtime's set: grows to hold the entry, frees a replaced element
+ * when asked, and returns the entry. */
+static ANTLR3_UINT32
+frontSet(pANTLR3_VECTOR v, ANTLR3_UINT32 entry, void *element, void(ANTLR3_CDECL *freeptr)(void *),
+         ANTLR3_BOOLEAN freeExisting)
+{
+    if (entry >= v->elementsSize && !rebuffer(v, frontRoom(v), (size_t)entry + 1 - v->count + entry))
+    {
+        return 0;
+    }
+    if (entry < v->count && freeExisting && v->elements[entry].freeptr != NULL)
+    {
+        v->elements[entry].freeptr(v->elements[entry].element);
+    }
+    v->elements[entry].element = element;
+    v->elements[entry].freeptr = freeptr;
+    if (entry >= v->count)
+    {
+        v->count = entry + 1;
+    }
+    return entry;
+}
+
+/* As the runtime's free; the vector factory then frees no element array
+ * of a vector whose elements are back inside it. */
+static void ANTLR3_CDECL
+frontFree(pANTLR3_VECTOR v)
+{
+    ANTLR3_UINT32 i;
+
+    for (i = 0; i < v->count; i++)
+    {
+        if (v->elements[i].freeptr != NULL)
+        {
+            v->elements[i].freeptr(v->elements[i].element);
+        }
+    }
+    ANTLR3_FREE(bufferOf(v));
+    v->elements     = v->internal;
+    v->elementsSize = ANTLR3_VECTOR_INTERNAL_SIZE;
+    v->count        = 0;
+    if (!v->factoryMade)
+    {
+        ANTLR3_FREE(v);
+    }
+}
+
+/* Puts `n` entries in front of a vector's elements. */
+static ANTLR3_BOOLEAN
+putInFront(pANTLR3_VECTOR v, const Entry *entries, ANTLR3_UINT32 n)
+{
+    if (frontRoom(v) < n)
+    {
+        ANTLR3_UINT32 back = v->elementsSize - v->count;
+
+        /* Room for as many again as it holds, so that a list that grows at
+         * its front level after level is moved a bounded number of times. */
+        if (!rebuffer(v, (size_t)n + v->count, back))
+        {
+            return ANTLR3_FALSE;
+        }
+    }
+    v->elements -= n;
+    v->elementsSize += n;
+    memcpy(v->elements, entries, n * sizeof(Entry));
+    v->count += n;
+    return ANTLR3_TRUE;
+}
+
+/* Gives a dead root back to the tree factory, and its vector to the vector
+ * factory, looking like a new node, since the factory hands it out again
+ * as it stands. */
+static void
+giveBack(pANTLR3_BASE_TREE root)
+{
+    pANTLR3_COMMON_TREE    node = (pANTLR3_COMMON_TREE)root->super;
+    pANTLR3_VECTOR_FACTORY vectors;
+
+    if (node->factory == NULL)
+    {
+        return;
+    }
+    if (root->children != NULL)
+    {
+        vectors = node->factory->vFactory;
+        vectors->returnVector(vectors, root->children);
+        root->children = NULL;
+    }
+    node->startIndex = 0;
+    node->stopIndex  = 0;
+    node->parent     = NULL;
+    node->childIndex = -1;
+    root->u          = NULL;
+    root->reuse(root);
+}
+
+/* Adds the children of the flat list `list` to `t`, in order, and leaves
+ * the list empty. */
+static void
+adopt(pANTLR3_BASE_TREE_ADAPTOR adaptor, pANTLR3_BASE_TREE t, pANTLR3_BASE_TREE list)
+{
+    pANTLR3_VECTOR from  = list->children;
+    pANTLR3_VECTOR to    = t->children;
+    ANTLR3_UINT32  had   = to == NULL ? 0 : to->count;
+    ANTLR3_UINT32  moved = 0;
+    ANTLR3_UINT32  i;
+
+    if (had == 0)
+    {
+        t->children    = from;
+        list->children = to;
+    }
+    else
+    {
+        ANTLR3_UINT32  listed = from->count;
+        ANTLR3_BOOLEAN grows  = frontRoom(from) < had ? ANTLR3_TRUE : ANTLR3_FALSE;
+
+        if (listed > had && putInFront(from, to->elements, had))
+        {
+            /* A new buffer moved the list as well. */
+            moved          = had + (grows ? listed : 0);
+            to->count      = 0;
+            t->children    = from;
+            list->children = to;
+        }
+        else
+        {
+            for (i = 0; i < listed; i++)
+            {
+                to->add(to, from->elements[i].element, from->elements[i].freeptr);
+            }
+            moved       = listed;
+            from->count = 0;
+        }
+    }
+    countMoved(adaptor, moved);
+    /* A flat list's children belong to the real node that takes them; on
+     * their way up through empty roots they are not told each root. */
+    if (!t->isNilNode(t))
+    {
+        for (i = had; i < t->children->count; i++)
+        {
+            pANTLR3_BASE_TREE child = (pANTLR3_BASE_TREE)t->children->elements[i].element;
+
+            child->setParent(child, t);
+            child->setChildIndex(child, (ANTLR3_INT32)i);
+        }
+    }
+}
+
+static void
+addChildAdopting(pANTLR3_BASE_TREE_ADAPTOR adaptor, void *parent, void *child)
+{
+    pANTLR3_BASE_TREE t = (pANTLR3_BASE_TREE)parent;
     pANTLR3_BASE_TREE c = (pANTLR3_BASE_TREE)child;
 
-    runtimeAddChild(adaptor, t, child);
-    /* Its children were moved, vector and all: nothing refers to it now. */
-    if (t != NULL && c != NULL && c->isNilNode(c) && c->children == NULL)
+    /* Single nodes, and what the runtime refuses (a list added to itself),
+     * are the runtime's. */
+    if (t == NULL || c == NULL || !c->isNilNode(c) || c == t
+        || (c->children != NULL && c->children == t->children)
+        || ((pANTLR3_COMMON_TREE)c->super)->factory == NULL)
     {
-        c->reuse(c);
+        if (t != NULL && c != NULL)
+        {
+            t->addChild(t, c);
+        }
+        return;
     }
+    if (c->children != NULL && c->children->count > 0)
+    {
+        adopt(adaptor, t, c);
+    }
+    /* Its children were taken: nothing refers to it now. */
+    giveBack(c);
 }
 
 static void *
 rulePostProcessingReusingRoots(pANTLR3_BASE_TREE_ADAPTOR adaptor, void *root)
 {
     pANTLR3_BASE_TREE r = (pANTLR3_BASE_TREE)root;
+    pANTLR3_BASE_TREE only;
+    ANTLR3_UINT32     count;
 
-    if (r != NULL && r->isNilNode(r) && (r->children == NULL || r->getChildCount(r) == 0))
+    (void)adaptor;
+    if (r == NULL || !r->isNilNode(r))
     {
-        r->reuse(r);
+        return r;
+    }
+    count = r->children == NULL ? 0 : r->children->count;
+    if (count == 0)
+    {
+        giveBack(r);
         return NULL;
     }
-    return runtimeRulePostProcessing(adaptor, root);
+    if (count > 1)
+    {
+        return r;
+    }
+    /* A single child stands for the rule. */
+    only = (pANTLR3_BASE_TREE)r->children->elements[0].element;
+    only->setParent(only, NULL);
+    only->setChildIndex(only, -1);
+    giveBack(r);
+    return only;
+}
+
+void
+vostrelTreeWork(pANTLR3_BASE_TREE_ADAPTOR adaptor, VostrelTreeWork *work)
+{
+    pANTLR3_ARBORETUM      trees   = ((pANTLR3_COMMON_TREE_ADAPTOR)adaptor->super)->arboretum;
+    pANTLR3_VECTOR_FACTORY vectors = trees->vFactory;
+
+    work->nodesMade     = (ANTLR3_UINT64)trees->thisPool * ANTLR3_FACTORY_POOL_SIZE + trees->nextTree;
+    work->vectorsMade   = (ANTLR3_UINT64)vectors->thisPool * ANTLR3_FACTORY_VPOOL_SIZE + vectors->nextVector;
+    work->childrenMoved = (ANTLR3_UINT64)(uintptr_t)((pANTLR3_COMMON_TREE_ADAPTOR)adaptor->super)->super;
 }
 
 /* Nothing but the empty root is asked of it: every other tree step is
@@ -117,10 +404,9 @@ vostrelParserInstall(pANTLR3_PARSER parser, pANTLR3_BASE_TREE_ADAPTOR adaptor)
 {
     runtimeDisplayRecognitionError = parser->rec->displayRecognitionError;
     parser->rec->displayRecognitionError = displayErrorWithoutLeak;
-    runtimeAddChild = adaptor->addChild;
-    runtimeRulePostProcessing = adaptor->rulePostProcessing;
-    adaptor->addChild = addChildReusingRoots;
+    adaptor->addChild = addChildAdopting;
     adaptor->rulePostProcessing = rulePostProcessingReusingRoots;
+    ((pANTLR3_COMMON_TREE_ADAPTOR)adaptor->super)->super = NULL;
 }
 
 /* Memoization while speculating. The generated rules store an outcome

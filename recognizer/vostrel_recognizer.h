@@ -73,6 +73,18 @@ void vostrelNestingDisplay(pANTLR3_EXCEPTION ex);
 /* Puts the shared error display and tree steps into a new parser. */
 void vostrelParserInstall(pANTLR3_PARSER parser, pANTLR3_BASE_TREE_ADAPTOR adaptor);
 
+/* Work done building trees so far: nodes the tree factory made (given-back
+ * nodes reused are not counted), child vectors the vector factory made, and
+ * children moved from one vector to another when a flat list joined a
+ * root (each time a list is put in a new buffer, its children count too). */
+typedef struct VostrelTreeWork
+{
+    ANTLR3_UINT64 nodesMade;
+    ANTLR3_UINT64 vectorsMade;
+    ANTLR3_UINT64 childrenMoved;
+} VostrelTreeWork;
+void vostrelTreeWork(pANTLR3_BASE_TREE_ADAPTOR adaptor, VostrelTreeWork *work);
+
 /* Rule entry while speculating: true when the memo already holds an
  * outcome for the rule here; otherwise records a failure that a success
  * overwrites on the way out (vostrelMemoLeave). */

@@ -10,7 +10,9 @@
 
 #include "OraclePLSQLLexer.h"
 #include "OraclePLSQLParser.h"
+#include "harness.h"
 #include "listing.h"
+#include "rule_run.h"
 #include "run_tool.h"
 
 namespace fs = std::filesystem;
@@ -350,6 +352,34 @@ TEST_F(Listing, NilRootPrintsNoLineAndItsLeavesAtOne)
               "0\t3\tT_NULL_STAT\n"
               "0\t3\tNULL\n"
               "0\t1\t/\n");
+}
+
+// A leaf keeps its bytes of the input: the listing prints them from there
+// and makes no string per leaf (an imaginary node's text is made once, the
+// first time it is asked for), printing what the tokens' texts hold.
+TEST(ListingOfAParse, PrintsLeavesWithoutMakingStrings)
+{
+    vostrel::RuleRun r("BEGIN\n  X := 'it''s';\n  F(1, 2.5, :B);\nEND;\n");
+    auto ret = r.parser()->compilation_unit(r.parser());
+    ASSERT_EQ(r.errorCount(), 0u);
+    ASSERT_NE(ret.tree, nullptr);
+    pANTLR3_BASE_TREE first = ret.tree;
+    while (first->getChildCount(first) > 0) first = static_cast<pANTLR3_BASE_TREE>(first->getChild(first, 0));
+    pANTLR3_STRING_FACTORY strings = first->getToken(first)->input->strFactory;
+    auto list = [&] {
+        testing::internal::CaptureStdout();
+        treeDepth = 0;
+        printTree(ret.tree);
+        std::fflush(stdout);
+        return testing::internal::GetCapturedStdout();
+    };
+
+    std::string listed = list();
+    ANTLR3_UINT32 made = strings->strings->size(strings->strings);
+    EXPECT_EQ(list(), listed);
+    EXPECT_EQ(strings->strings->size(strings->strings), made);
+    EXPECT_EQ(listed, vostrel::listTree(ret.tree));
+    EXPECT_NE(listed.find("\t'it''s'\n"), std::string::npos);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // Lists shared with the query clauses. Their trees are flat: how they group
 // the elements decides only what is accepted and where each rule stops.
 
-column_name
+column_name @init { VOSTREL_ONE_TOKEN_RULE }
     : sql_identifier[T_COLUMN_NAME, 0]
     ;
 

@@ -3,13 +3,13 @@
 // (user2), only in the parse proper: a speculative run leaves tokens as
 // the lexer made them.
 
-identifier[int kind, int usage]
+identifier[int kind, int usage] @init { VOSTREL_ONE_TOKEN_RULE }
     : id=ID { markName(CTX, $id, $kind, $usage); }
     ;
 
 // Keyword tokens that may stand as names. They keep their literal type:
 // only the marks tell that the token is a name here.
-nonreserved_keyword[int kind, int usage]
+nonreserved_keyword[int kind, int usage] @init { VOSTREL_ONE_TOKEN_RULE }
     : kw=( 'CASE' | 'AT' | 'COUNT' | 'CUBE' | 'CYCLE' | 'ESCAPE' | 'EXTRACT'
          | 'FIRST' | 'GROUPING' | 'INFINITE' | 'INTERVAL' | 'LAST' | 'LIKE2'
          | 'LIKE4' | 'LIKEC' | 'MEMBER' | 'NAN' | 'NULLS' | 'OUTER' | 'PIVOT'
@@ -21,14 +21,14 @@ nonreserved_keyword[int kind, int usage]
 
 // ROWID and ROWNUM stand where names do but stay reserved words: they get
 // no kind or usage.
-sql_identifier[int kind, int usage]
+sql_identifier[int kind, int usage] @init { VOSTREL_ONE_TOKEN_RULE }
     : identifier[$kind, $usage]
     | nonreserved_keyword[$kind, $usage]
     | r_rowid
     | r_rownum
     ;
 
-t_alias[int usage]
+t_alias[int usage] @init { VOSTREL_ONE_TOKEN_RULE }
     : sql_identifier[T_TABLE_ALIAS, $usage]
     ;
 
@@ -39,23 +39,23 @@ c_alias
     | r_as
     ;
 
-function_name
+function_name @init { VOSTREL_ONE_TOKEN_RULE }
     : sql_identifier[T_FUNCTION_NAME, 0]
     ;
 
-table_name
+table_name @init { VOSTREL_ONE_TOKEN_RULE }
     : sql_identifier[T_TABLE_NAME, 0]
     ;
 
-schema_name
+schema_name @init { VOSTREL_ONE_TOKEN_RULE }
     : sql_identifier[T_SCHEMA_NAME, 0]
     ;
 
-package_name
+package_name @init { VOSTREL_ONE_TOKEN_RULE }
     : sql_identifier[T_PACKAGE_NAME, 0]
     ;
 
-dblink_name
+dblink_name @init { VOSTREL_ONE_TOKEN_RULE }
     : sql_identifier[T_DBLINK_NAME, 0]
     ;
 

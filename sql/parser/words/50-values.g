@@ -7,14 +7,14 @@ bind_variable
       n=NUMBER { markName(CTX, $n, T_BINDVAR_NAME, 0); }
     ;
 
-pseudo_column
+pseudo_column @init { VOSTREL_ONE_TOKEN_RULE }
     : r_null
     | r_sysdate
     | r_user
     | r_level
     ;
 
-boolean_literal
+boolean_literal @init { VOSTREL_ONE_TOKEN_RULE }
     : r_true
     | r_false
     ;
