@@ -2,9 +2,26 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstring>
 
 ANTLR3_INT32 treeDepth = 0;
 FILE *outputFile = nullptr;
+
+namespace {
+
+// Writes value as "%i" does, ending at end; gives where it starts.
+char *decimal(char *end, int value)
+{
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        *--end = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) *--end = '-';
+    return end;
+}
+
+}  // namespace
 
 void printNode(pANTLR3_BASE_TREE t)
 {
@@ -38,7 +55,17 @@ void printNode(pANTLR3_BASE_TREE t)
             }
         }
     }
-    std::printf("%i\t%i\t%.*s\n", static_cast<int>(line), static_cast<int>(treeDepth), length, text);
+    // "line<TAB>depth<TAB>" formatted here: taking printf's format apart
+    // for every node was a tenth of the tool's run.
+    char head[32];
+    char *end = head + sizeof head;
+    *--end = '\t';
+    end = decimal(end, static_cast<int>(treeDepth));
+    *--end = '\t';
+    end = decimal(end, static_cast<int>(line));
+    std::fwrite(end, 1, static_cast<std::size_t>(head + sizeof head - end), stdout);
+    std::fwrite(text, 1, length < 0 ? std::strlen(text) : strnlen(text, static_cast<std::size_t>(length)), stdout);
+    std::putchar('\n');
 }
 
 void printTree(pANTLR3_BASE_TREE t)
