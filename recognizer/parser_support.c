@@ -18,6 +18,11 @@ displayErrorWithoutLeak(pANTLR3_BASE_RECOGNIZER recognizer, pANTLR3_UINT8 *token
     pANTLR3_COMMON_TOKEN token;
     pANTLR3_STRING       text;
 
+    if (ex->type == VOSTREL_NESTING_EXCEPTION)
+    {
+        vostrelNestingDisplay(ex);
+        return;
+    }
     if (ex->type != ANTLR3_MISMATCHED_SET_EXCEPTION || ex->expectingSet != NULL
         || recognizer->type != ANTLR3_TYPE_PARSER)
     {

@@ -7,6 +7,8 @@
 #ifndef VOSTREL_RECOGNIZER_H
 #define VOSTREL_RECOGNIZER_H
 
+#include <stdint.h>
+
 #include <antlr3.h>
 
 #ifdef __cplusplus
@@ -17,6 +19,56 @@ extern "C" {
  * back the adaptor and vector factory it made before that. The caller then
  * frees its context and returns null. */
 void vostrelParserAbandon(pANTLR3_VECTOR_FACTORY vectors, pANTLR3_BASE_TREE_ADAPTOR adaptor);
+
+/* Nesting. Every rule call pushes a follow set, so the follow stack's
+ * size is the number of rule calls in progress below the host's rule. A
+ * call beyond the limit, or one that finds the thread's stack nearly full,
+ * ends the parse: one error of type VOSTREL_NESTING_EXCEPTION is counted
+ * and reported, every rule in progress gives up at once without report or
+ * recovery, and the host's rule skips the rest of the construct, up to
+ * what may follow the call there, and goes on as after a recovery. So a
+ * host that parses statement after statement goes on with the next one. parser_glue.h routes the generated calls,
+ * matches, reports and recoveries through this. The limit is sized for a
+ * sanitizer build on an 8 MB stack. */
+#define VOSTREL_NESTING_LIMIT 5000
+#define VOSTREL_NESTING_EXCEPTION 100
+
+/* Per parser, in its context (field vostrelNesting). */
+typedef struct VostrelNesting
+{
+    /* The most rule calls in progress at once; 0 for VOSTREL_NESTING_LIMIT.
+     * A host may set it after making the parser, and then owes the parse a
+     * stack to match (the stack floor still applies). */
+    ANTLR3_UINT32 limit;
+    /* From the error to the end of the unwinding. */
+    ANTLR3_BOOLEAN tripped;
+    /* A refused call's rule is being entered at a raised backtracking
+     * level, so that it returns at once. */
+    ANTLR3_BOOLEAN raised;
+    /* Frames below this address come near the end of the stack; 0 when the
+     * thread's stack bounds are not known. */
+    uintptr_t stackFloor;
+    char      message[80];
+} VostrelNesting;
+
+/* The host's rule starts: a new parse, on this thread's stack. */
+void vostrelNestingStart(VostrelNesting *nesting);
+
+/* A rule call (call true) or token match that must not happen: the first
+ * one reports the error. Then fails the rule in progress, as a failed
+ * speculation. Returns null, as a failed match does. */
+void *vostrelNestingRefuse(pANTLR3_PARSER parser, VostrelNesting *nesting, ANTLR3_BOOLEAN call);
+
+/* FOLLOWPOP during the unwinding: pops, and the caller gives up too; back
+ * in the host's rule, skips to what may follow the call and goes on. */
+void vostrelNestingUnwind(pANTLR3_PARSER parser, VostrelNesting *nesting);
+
+/* A rule ends with a pending error during the unwinding: no report, and
+ * in the host's rule an ordinary recovery. */
+void vostrelNestingRuleError(pANTLR3_PARSER parser, VostrelNesting *nesting);
+
+/* The report of the nesting error, on standard error. */
+void vostrelNestingDisplay(pANTLR3_EXCEPTION ex);
 
 /* Puts the shared error display and tree steps into a new parser. */
 void vostrelParserInstall(pANTLR3_PARSER parser, pANTLR3_BASE_TREE_ADAPTOR adaptor);

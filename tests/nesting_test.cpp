@@ -1,0 +1,151 @@
+// Nesting of any depth ends in one counted error that names the nesting
+// limit, never in a signal. The limit counts the rule calls in progress and
+// is set per parser; a thread whose stack is nearly full is stopped the same
+// way. After the error the parse gives up at once, so the million-deep
+// inputs below cost their lexing and little more.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "growth.h"
+#include "rule_run.h"
+#include "run_tool.h"
+#include "small_stack.h"
+
+namespace {
+
+using vostrel::repeat;
+using vostrel::RuleRun;
+
+// A construct nested `depth` times in a block. Past the limit depth costs
+// only lexing: the tool takes every shape a million deep; the library,
+// the same code, takes the shapes of many tokens a level (several GB of
+// tokens a million deep in the sanitizer build) a hundred thousand deep.
+struct Nested {
+    const char *name;
+    const char *before;
+    const char *open;
+    const char *inner;
+    const char *close;
+    const char *after;
+    int libraryDepth;
+    std::string make(int depth) const
+    {
+        return before + repeat(open, depth) + inner + repeat(close, depth) + after;
+    }
+};
+
+const Nested kShapes[] = {
+    {"Parentheses", "BEGIN X := ", "(", "1", ")", "; END;", 1000000},
+    {"Calls", "BEGIN X := ", "F(", "1", ")", "; END;", 1000000},
+    {"Blocks", "BEGIN ", "BEGIN ", "NULL; ", "END; ", "END;", 100000},
+    {"Ifs", "BEGIN ", "IF A THEN ", "NULL; ", "END IF; ", "END;", 100000},
+    {"Cases", "BEGIN X := ", "CASE WHEN A THEN ", "1", " END", "; END;", 100000},
+};
+
+std::string nameOf(const testing::TestParamInfo<Nested> &info) { return info.param.name; }
+
+constexpr int kMillion = 1000000;
+
+struct Outcome {
+    ANTLR3_UINT32 errors;
+    std::vector<vostrel::Report> reports;
+    bool atEnd;  // the parse read its input to the end
+};
+
+// The start rule over the text, with the parser's nesting limit set to
+// `limit` (0 keeps the default).
+Outcome parse(const std::string &text, ANTLR3_UINT32 limit = 0)
+{
+    RuleRun r(text);
+    r.parser()->vostrelNesting.limit = limit;
+    r.parser()->compilation_unit(r.parser());
+    return {r.errorCount(), r.reports(), r.input()->_LA(r.input(), 1) == ANTLR3_TOKEN_EOF};
+}
+
+// The one error of a parse stopped by nesting, with the message `message`.
+void expectNestingError(const Outcome &o, const std::string &message)
+{
+    ASSERT_EQ(o.errors, 1u);
+    ASSERT_EQ(o.reports.size(), 1u);
+    EXPECT_EQ(o.reports[0].type, static_cast<ANTLR3_UINT32>(VOSTREL_NESTING_EXCEPTION));
+    EXPECT_EQ(o.reports[0].message, message);
+    EXPECT_TRUE(o.atEnd);
+}
+
+std::string limitMessage(ANTLR3_UINT32 limit)
+{
+    return "nesting limit reached: more than " + std::to_string(limit) + " nested rules";
+}
+
+class Deep : public testing::TestWithParam<Nested> {};
+
+TEST_P(Deep, LibraryCountsOneNestingError)
+{
+    expectNestingError(parse(GetParam().make(GetParam().libraryDepth)), limitMessage(VOSTREL_NESTING_LIMIT));
+}
+
+TEST_P(Deep, ToolExitsWithStatus2AndNamesTheLimitAMillionDeep)
+{
+    std::string dir = vostrel::scratchDir();
+    vostrel::writeFile(dir + "/deep.sql", GetParam().make(kMillion));
+    vostrel::ToolRun run = vostrel::runTool(dir, {"deep.sql"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("error 100 : " + limitMessage(VOSTREL_NESTING_LIMIT)), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("The parser returned 1 errors"), std::string::npos) << run.err;
+    EXPECT_FALSE(run.output.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Deep, testing::ValuesIn(kShapes), nameOf);
+
+// On a small stack the floor kept above the stack's end stops the parse
+// long before the limit; without it these overflow the stack.
+TEST(NestingOnASmallStack, EndsInTheErrorNotASignal)
+{
+    for (const Nested &shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        std::string text = shape.make(20000);
+        Outcome o{};
+        vostrel::runOnStack(256 * 1024, [&] { o = parse(text); });
+        expectNestingError(o, "nesting limit reached: the stack is nearly full");
+    }
+}
+
+// Blocks and IF statements add three rule calls per level (block, body,
+// statement; statement, if_statement, if_then_part) to the calls in
+// progress at the innermost NULL statement: 5 and 19 of them at depth 0.
+struct Boundary {
+    const Nested &shape;
+    int base;
+    int perLevel;
+};
+
+TEST(NestingLimit, HoldsExactlyTheLimitAndNoMore)
+{
+    const Boundary boundaries[] = {{kShapes[2], 5, 3}, {kShapes[3], 19, 3}};
+    for (ANTLR3_UINT32 limit : {0u, 100u, 6000u}) {
+        ANTLR3_UINT32 inForce = limit == 0 ? VOSTREL_NESTING_LIMIT : limit;
+        for (const Boundary &b : boundaries) {
+            SCOPED_TRACE(std::string(b.shape.name) + " under the limit " + std::to_string(inForce));
+            int deepest = (static_cast<int>(inForce) - b.base) / b.perLevel;
+            Outcome clean = parse(b.shape.make(deepest), limit);
+            EXPECT_EQ(clean.errors, 0u);
+            EXPECT_TRUE(clean.reports.empty());
+            expectNestingError(parse(b.shape.make(deepest + 1), limit), limitMessage(inForce));
+        }
+    }
+}
+
+// An ordinary error before the nesting one is still reported, and the
+// nesting error after it too, though the parser is recovering.
+TEST(NestingLimit, IsReportedAfterAnEarlierError)
+{
+    Outcome o = parse("BEGIN X := ; Y := " + repeat("(", 5000) + "1" + repeat(")", 5000) + "; END;");
+    ASSERT_EQ(o.reports.size(), 2u);
+    EXPECT_NE(o.reports[0].type, static_cast<ANTLR3_UINT32>(VOSTREL_NESTING_EXCEPTION));
+    EXPECT_EQ(o.reports[1].type, static_cast<ANTLR3_UINT32>(VOSTREL_NESTING_EXCEPTION));
+    EXPECT_EQ(o.errors, 2u);
+}
+
+}  // namespace
