@@ -35,14 +35,11 @@ mkdir -p "$corpus" "$artifacts"
 tr ',' '\n' <"$build/fuzz/$front_end.seeds" | while IFS= read -r seed; do
   if [ -n "$seed" ]; then cp "$seed" "$corpus/$(sha1sum <"$seed" | cut -d' ' -f1)"; fi
 done
-# The first directory receives what the run finds; the saved regression
-# inputs, once there are any, are read.
-regressions=fuzz/regressions/$front_end
-[ -d "$regressions" ] || regressions=
+# The first directory receives what the run finds; the others are read.
 exec "$build/fuzz/vostrel_fuzz_$front_end" \
   -fork="${FUZZ_JOBS:-2}" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
   -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
   -close_fd_mask=3 \
   -dict="$build/fuzz/$front_end.dict" \
   -artifact_prefix="$artifacts/" \
-  "$@" "$corpus" ${regressions:+"$regressions"}
+  "$@" "$corpus" "fuzz/regressions/$front_end"
