@@ -8,34 +8,24 @@
 #include <string>
 #include <vector>
 
-#include "growth.h"
+#include "nesting.h"
 #include "rule_run.h"
 #include "run_tool.h"
 #include "small_stack.h"
 
 namespace {
 
+using vostrel::expectNestingError;
+using vostrel::limitMessage;
+using vostrel::Nested;
 using vostrel::repeat;
+using Outcome = vostrel::NestingOutcome;
 using vostrel::RuleRun;
 
 // A construct nested `depth` times in a block. Past the limit depth costs
 // only lexing: the tool takes every shape a million deep; the library,
 // the same code, takes the shapes of many tokens a level (several GB of
 // tokens a million deep in the sanitizer build) a hundred thousand deep.
-struct Nested {
-    const char *name;
-    const char *before;
-    const char *open;
-    const char *inner;
-    const char *close;
-    const char *after;
-    int libraryDepth;
-    std::string make(int depth) const
-    {
-        return before + repeat(open, depth) + inner + repeat(close, depth) + after;
-    }
-};
-
 const Nested kShapes[] = {
     {"Parentheses", "BEGIN X := ", "(", "1", ")", "; END;", 1000000},
     {"Calls", "BEGIN X := ", "F(", "1", ")", "; END;", 1000000},
@@ -44,46 +34,18 @@ const Nested kShapes[] = {
     {"Cases", "BEGIN X := ", "CASE WHEN A THEN ", "1", " END", "; END;", 100000},
 };
 
-std::string nameOf(const testing::TestParamInfo<Nested> &info) { return info.param.name; }
-
 constexpr int kMillion = 1000000;
 
-struct Outcome {
-    ANTLR3_UINT32 errors;
-    std::vector<vostrel::Report> reports;
-    bool atEnd;  // the parse read its input to the end
-};
-
-// The start rule over the text, with the parser's nesting limit set to
-// `limit` (0 keeps the default).
 Outcome parse(const std::string &text, ANTLR3_UINT32 limit = 0)
 {
-    RuleRun r(text);
-    r.parser()->vostrelNesting.limit = limit;
-    r.parser()->compilation_unit(r.parser());
-    return {r.errorCount(), r.reports(), r.input()->_LA(r.input(), 1) == ANTLR3_TOKEN_EOF};
-}
-
-// The one error of a parse stopped by nesting, with the message `message`.
-void expectNestingError(const Outcome &o, const std::string &message)
-{
-    ASSERT_EQ(o.errors, 1u);
-    ASSERT_EQ(o.reports.size(), 1u);
-    EXPECT_EQ(o.reports[0].type, static_cast<ANTLR3_UINT32>(VOSTREL_NESTING_EXCEPTION));
-    EXPECT_EQ(o.reports[0].message, message);
-    EXPECT_TRUE(o.atEnd);
-}
-
-std::string limitMessage(ANTLR3_UINT32 limit)
-{
-    return "nesting limit reached: more than " + std::to_string(limit) + " nested rules";
+    return vostrel::parseNested<vostrel::PlsqlTraits>(text, limit);
 }
 
 class Deep : public testing::TestWithParam<Nested> {};
 
 TEST_P(Deep, LibraryCountsOneNestingError)
 {
-    expectNestingError(parse(GetParam().make(GetParam().libraryDepth)), limitMessage(VOSTREL_NESTING_LIMIT));
+    expectNestingError(parse(GetParam().make(GetParam().deep)), limitMessage(VOSTREL_NESTING_LIMIT));
 }
 
 TEST_P(Deep, ToolExitsWithStatus2AndNamesTheLimitAMillionDeep)
@@ -97,7 +59,7 @@ TEST_P(Deep, ToolExitsWithStatus2AndNamesTheLimitAMillionDeep)
     EXPECT_FALSE(run.output.has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Deep, testing::ValuesIn(kShapes), nameOf);
+INSTANTIATE_TEST_SUITE_P(Shapes, Deep, testing::ValuesIn(kShapes), vostrel::nestedName);
 
 // On a small stack the floor kept above the stack's end stops the parse
 // long before the limit; without it these overflow the stack.

@@ -7,29 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "growth.h"
+#include "nesting.h"
 #include "harness.h"
 #include "small_stack.h"
 #include "sql_rule_run.h"
 
 namespace {
 
+using vostrel::expectNestingError;
+using vostrel::limitMessage;
+using vostrel::Nested;
 using vostrel::repeat;
+using Outcome = vostrel::NestingOutcome;
 using vostrel::SqlRuleRun;
-
-struct Nested {
-    const char *name;
-    const char *before;
-    const char *open;
-    const char *inner;
-    const char *close;
-    const char *after;
-    int deep;  // a depth far past the limit
-    std::string make(int depth) const
-    {
-        return before + repeat(open, depth) + inner + repeat(close, depth) + after;
-    }
-};
 
 // Parentheses and calls are two tokens a level: a million of them. The
 // others are longer, and ten times the limit's depth shows the same.
@@ -41,34 +31,9 @@ const Nested kShapes[] = {
     {"Cases", "SELECT ", "CASE WHEN A = 1 THEN ", "1", " END", " FROM T;", 20000},
 };
 
-std::string nameOf(const testing::TestParamInfo<Nested> &info) { return info.param.name; }
-
-struct Outcome {
-    ANTLR3_UINT32 errors;
-    std::vector<vostrel::Report> reports;
-    bool atEnd;
-};
-
 Outcome parse(const std::string &text, ANTLR3_UINT32 limit = 0)
 {
-    SqlRuleRun r(text);
-    r.parser()->vostrelNesting.limit = limit;
-    r.parser()->sql_statement(r.parser());
-    return {r.errorCount(), r.reports(), r.input()->_LA(r.input(), 1) == ANTLR3_TOKEN_EOF};
-}
-
-std::string limitMessage(ANTLR3_UINT32 limit)
-{
-    return "nesting limit reached: more than " + std::to_string(limit) + " nested rules";
-}
-
-void expectNestingError(const Outcome &o, const std::string &message)
-{
-    ASSERT_EQ(o.errors, 1u);
-    ASSERT_EQ(o.reports.size(), 1u);
-    EXPECT_EQ(o.reports[0].type, static_cast<ANTLR3_UINT32>(VOSTREL_NESTING_EXCEPTION));
-    EXPECT_EQ(o.reports[0].message, message);
-    EXPECT_TRUE(o.atEnd);
+    return vostrel::parseNested<vostrel::SqlTraits>(text, limit);
 }
 
 class DeepStatement : public testing::TestWithParam<Nested> {};
@@ -100,7 +65,7 @@ TEST_P(DeepStatement, TheNextStatementParsesNormally)
     EXPECT_EQ(vostrel::listTree(tree), vostrel::sql::parse(next).listing);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, DeepStatement, testing::ValuesIn(kShapes), nameOf);
+INSTANTIATE_TEST_SUITE_P(Shapes, DeepStatement, testing::ValuesIn(kShapes), vostrel::nestedName);
 
 // Calls in progress at the innermost operand: 11 and 7 a level for
 // parenthesised expressions, 18 and 8 a level for IN subqueries.
