@@ -11,6 +11,7 @@
 #include "OraclePLSQLLexer.h"
 #include "OraclePLSQLParser.h"
 #include "harness.h"
+#include "lexer_flood.h"
 #include "listing.h"
 #include "rule_run.h"
 #include "run_tool.h"
@@ -192,12 +193,7 @@ TEST_F(Driver, BytesNoRuleTakesNeverCrashIt)
     EXPECT_EQ(run.output, kRoadListing);
 }
 
-std::size_t occurrences(const std::string &text, const std::string &part)
-{
-    std::size_t n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) n++;
-    return n;
-}
+using vostrel::occurrences;
 
 // A binary file given by mistake: a report for each of the first hundred
 // bytes no token takes, with its place and the byte printed safely, then

@@ -9,6 +9,7 @@
 
 #include "OraclePLSQLLexer.h"
 #include "harness.h"
+#include "lexer_flood.h"
 
 namespace {
 
@@ -171,13 +172,6 @@ TEST(LexerErrors, ImaginaryTextThenUnknownRest)
     EXPECT_EQ(r.tokens[0].text, "t_use");
 }
 
-std::size_t occurrences(const std::string &text, const std::string &part)
-{
-    std::size_t n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) n++;
-    return n;
-}
-
 // Each report says where and which character, a control or non-ASCII byte
 // written as \xHH, and quotes what follows the same way; the dispatcher's
 // list of every token is left out.
@@ -197,24 +191,7 @@ TEST(LexerReports, ShowPlaceAndCharacterSafely)
 // on, but only the first hundred are reported, then one line for the rest.
 TEST(LexerReports, FloodIsCountedButItsReportBounded)
 {
-    // The runtime counts the first line's offsets from 0, the others' from 1.
-    std::string text(100000, '\0');
-    text += "\nX";
-    testing::internal::CaptureStderr();
-    vostrel::LexResult r = vostrel::lex(text);
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(r.errors, 100000u);
-    ASSERT_EQ(r.tokens.size(), 2u);
-    EXPECT_EQ(r.tokens[1].text, "X");
-    std::string zeros;
-    for (int i = 0; i < 20; i++) zeros += "\\x00";
-    const std::string first = "test(1) : lexer error 3 :\n\t at offset 0, near char(0x00) :\n\t" + zeros + "\n";
-    EXPECT_EQ(err.substr(0, first.size()), first);
-    EXPECT_EQ(occurrences(err, "lexer error 3"), 100u);
-    const std::string last = "test(1) : further lexer errors are counted but not reported\n";
-    ASSERT_GE(err.size(), last.size());
-    EXPECT_EQ(err.substr(err.size() - last.size()), last);
-    EXPECT_LT(err.size(), 102u * first.size());  // offsets grow by a digit
+    vostrel::expectBoundedFlood(vostrel::lex);
 }
 
 // The runtime chains each lexer exception to the one before and frees the

@@ -17,6 +17,7 @@
 #include "OracleSQLLexer.h"
 #include "OracleSQLParser.h"
 #include "harness.h"
+#include "lexer_flood.h"
 
 namespace {
 
@@ -481,13 +482,6 @@ TEST(SqlLexerErrors, FailedRuleLeavesNoTokenAndLexingGoesOn)
 // Reports on standard error: short, safe to print, and bounded however many
 // bytes no token takes (a binary file given by mistake).
 
-std::size_t occurrences(const std::string &text, const std::string &part)
-{
-    std::size_t n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) n++;
-    return n;
-}
-
 struct ReportCase {
     const char *name;
     std::string input;
@@ -530,23 +524,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SqlLexerReports, testing::ValuesIn(kReports),
 
 TEST(SqlLexerReportFlood, IsCountedButItsReportBounded)
 {
-    std::string text(100000, '\0');
-    text += "\nX";
-    testing::internal::CaptureStderr();
-    vostrel::LexResult r = vostrel::sql::lex(text);
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(r.errors, 100000u);
-    ASSERT_EQ(r.tokens.size(), 2u);
-    EXPECT_EQ(r.tokens[1].text, "X");
-    std::string zeros;
-    for (int i = 0; i < 20; i++) zeros += "\\x00";
-    const std::string first = "test(1) : lexer error 3 :\n\t at offset 0, near char(0x00) :\n\t" + zeros + "\n";
-    EXPECT_EQ(err.substr(0, first.size()), first);
-    EXPECT_EQ(occurrences(err, " : lexer error "), 100u);
-    const std::string last = "test(1) : further lexer errors are counted but not reported\n";
-    ASSERT_GE(err.size(), last.size());
-    EXPECT_EQ(err.substr(err.size() - last.size()), last);
-    EXPECT_LT(err.size(), 102u * first.size());  // offsets grow by a digit
+    vostrel::expectBoundedFlood(vostrel::sql::lex);
 }
 
 // The runtime chains each exception to the one before until the lexer is
