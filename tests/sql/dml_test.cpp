@@ -95,6 +95,24 @@ void expectFirstReport(const Outcome &r, ANTLR3_UINT32 type)
     EXPECT_EQ(r.reports[0].type, type) << r.reports[0].message;
 }
 
+// The first report of a run at the token `at`: of type `type`, or with
+// type 0 any mismatched token, expecting `expecting`; a failed predicate
+// names its rule.
+void expectFirstReportAt(const Outcome &r, ANTLR3_UINT32 type, const char *at, const char *rule,
+                         ANTLR3_UINT32 expecting)
+{
+    ASSERT_FALSE(r.reports.empty());
+    const auto &first = r.reports[0];
+    EXPECT_EQ(first.at, at);
+    if (type == 0) {
+        EXPECT_TRUE(isMismatch(first)) << first.type;
+        EXPECT_EQ(first.expecting, expecting);
+    } else {
+        EXPECT_EQ(first.type, type) << first.message;
+        if (type == ANTLR3_FAILED_PREDICATE_EXCEPTION) EXPECT_EQ(first.ruleName, rule);
+    }
+}
+
 void expectFirstFailedPredicate(const Outcome &r, const std::string &rule, const std::string &word, int blanks = 0)
 {
     expectFirstReport(r, ANTLR3_FAILED_PREDICATE_EXCEPTION);
@@ -434,17 +452,7 @@ TEST(Insert, WhereTheClausesEnd)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        Outcome r = run(c.text);
-        ASSERT_FALSE(r.reports.empty());
-        const auto &first = r.reports[0];
-        EXPECT_EQ(first.at, c.at);
-        if (c.type == 0) {
-            EXPECT_TRUE(isMismatch(first)) << first.type;
-            EXPECT_EQ(first.expecting, c.expecting);
-        } else {
-            EXPECT_EQ(first.type, c.type) << first.message;
-            if (c.type == ANTLR3_FAILED_PREDICATE_EXCEPTION) EXPECT_EQ(first.ruleName, c.rule);
-        }
+        expectFirstReportAt(run(c.text), c.type, c.at, c.rule, c.expecting);
     }
     // With an alias, a column list or VALUES between them, both parse.
     for (const char *text : {"INSERT ALL WHEN A > 1 THEN INTO T1 X WHEN A > 0 THEN INTO T2 ELSE INTO T3 (SELECT A FROM U)",
@@ -645,17 +653,7 @@ TEST(Merge, Errors)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        Outcome r = run(c.text);
-        ASSERT_FALSE(r.reports.empty());
-        const auto &first = r.reports[0];
-        EXPECT_EQ(first.at, c.at);
-        if (c.type == 0) {
-            EXPECT_TRUE(isMismatch(first)) << first.type;
-            EXPECT_EQ(first.expecting, c.expecting);
-        } else {
-            EXPECT_EQ(first.type, c.type) << first.message;
-            if (c.type == ANTLR3_FAILED_PREDICATE_EXCEPTION) EXPECT_EQ(first.ruleName, c.rule);
-        }
+        expectFirstReportAt(run(c.text), c.type, c.at, c.rule, c.expecting);
     }
     // A WHEN that opens neither clause is left to the start rule.
     Outcome when = run(head + "WHEN X");
@@ -702,16 +700,7 @@ TEST(ErrorGoldens, FailForTheReasonTheirNamesSay)
         auto text = vostrel::readFile((dir / (std::string(c.name) + ".sql")).string());
         ASSERT_TRUE(text.has_value());
         Outcome r = run(*text);
-        ASSERT_FALSE(r.reports.empty());
-        const auto &first = r.reports[0];
-        EXPECT_EQ(first.at, c.at);
-        if (c.type == 0) {
-            EXPECT_TRUE(isMismatch(first)) << first.type;
-            EXPECT_EQ(first.expecting, c.expecting);
-        } else {
-            EXPECT_EQ(first.type, c.type) << first.message;
-        }
-        if (c.type == ANTLR3_FAILED_PREDICATE_EXCEPTION) EXPECT_EQ(first.ruleName, c.rule);
+        expectFirstReportAt(r, c.type, c.at, c.rule, c.expecting);
         if (c.errors != 0) EXPECT_EQ(r.errors, c.errors);
     }
 }
