@@ -21,4 +21,4 @@
 
 @parser::postinclude {
 #include "parser_constructor.h"
-} @parser::context { VostrelNesting vostrelNesting; } // the nesting limit (vostrel_recognizer.h)
+} @parser::context { VostrelNesting vostrelNesting; VostrelFold vostrelFold; } // nesting limit, folded chains (vostrel_recognizer.h)

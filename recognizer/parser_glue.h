@@ -30,16 +30,21 @@ enum { vostrelOneTokenRule = 0 };
          : ANTLR3_FALSE)
 
 /* Outcomes seen during a nesting error's unwinding hold only for this
- * depth: none is stored. */
+ * depth: none is stored. A rule returning from an operand that stopped at
+ * its tail keeps its outcome back for the loop that finishes the operand
+ * (vostrel_recognizer.h). */
 #undef MEMOIZE
-#define MEMOIZE(ri, si)                                                        \
-    (ctx->vostrelNesting.tripped ? (void)0                                     \
-     : vostrelOneTokenRule       ? vostrelTokenMemoLeave(ctx->pParser, (ri), (si)) \
-                                 : vostrelMemoLeave(ctx->pParser, (ri), (si)))
+#define MEMOIZE(ri, si)                                                                          \
+    (ctx->vostrelNesting.tripped ? (void)0                                                       \
+     : ctx->vostrelFold.deferring                                                                \
+         ? vostrelFoldDefer(&ctx->vostrelFold, (ri), FOLLOWSTACK->vector->count, (si), FAILEDFLAG) \
+     : vostrelOneTokenRule ? vostrelTokenMemoLeave(ctx->pParser, (ri), (si))                     \
+                           : vostrelMemoLeave(ctx->pParser, (ri), (si)))
 
 /* The nesting limit (vostrel_recognizer.h). Every rule call is checked as
  * its follow set is pushed; the rule of the host starts the parse when it
- * takes its start index. */
+ * takes its start index, where every rule tells the folded chains' state
+ * it is entered. */
 static inline void
 vostrelNestingCheck(pANTLR3_PARSER parser, VostrelNesting *nesting)
 {
@@ -53,8 +58,10 @@ vostrelNestingCheck(pANTLR3_PARSER parser, VostrelNesting *nesting)
 }
 
 #undef INDEX
-#define INDEX()                                                                           \
-    ((FOLLOWSTACK->vector->count == 0 ? vostrelNestingStart(&ctx->vostrelNesting) : (void)0), \
+#define INDEX()                                                                              \
+    ((FOLLOWSTACK->vector->count == 0                                                        \
+          ? (vostrelNestingStart(&ctx->vostrelNesting), vostrelFoldStart(&ctx->vostrelFold)) \
+          : vostrelFoldEnter(&ctx->vostrelFold, FOLLOWSTACK->vector->count)),                \
      ISTREAM->index(ISTREAM))
 
 #undef FOLLOWPUSH

@@ -70,6 +70,145 @@ void vostrelNestingRuleError(pANTLR3_PARSER parser, VostrelNesting *nesting);
 /* The report of the nesting error, on standard error. */
 void vostrelNestingDisplay(pANTLR3_EXCEPTION ex);
 
+/* Chains folded to the right. A grammar whose repetition nests to the
+ * right in its tree (SQL's set operators: each right operand takes the
+ * operators after it) reads such a chain in a loop instead of recursing
+ * once per item: the loop calls the rule of one item with its operand
+ * "looped" (vostrelFoldArm), the operand rule stops where its own tail
+ * would begin (vostrelFoldSuspend), and the loop keeps the open operands
+ * in a stack (VostrelFoldLevel) and finishes them, innermost first, into
+ * the nodes the recursion would have built. What a loop needs of the
+ * grammar's rules goes through the parser context (field vostrelFold). */
+
+/* A rule's memo outcome kept back: the rule's number, where it started
+ * and the rule calls in progress when it did. */
+typedef struct VostrelMemoKey
+{
+    ANTLR3_UINT32 rule;
+    ANTLR3_UINT32 depth;
+    ANTLR3_MARKER start;
+} VostrelMemoKey;
+
+/* The rules that return from a stopped operand before its loop takes it
+ * over: the item's rule, the operand and the rule the operand called. */
+#define VOSTREL_FOLD_KEYS 4
+
+/* A rule in progress that the rules it calls may need to recognise as
+ * their caller: its rule calls in progress, backtracking level and role
+ * (a value of the grammar's). */
+typedef struct VostrelFoldCaller
+{
+    ANTLR3_UINT32 depth;
+    ANTLR3_UINT32 backtracking;
+    ANTLR3_UINT32 role;
+} VostrelFoldCaller;
+
+/* Callers kept at once; beyond them a rule is no one's operand, and its
+ * chain is read by recursion as the grammar says. */
+#define VOSTREL_FOLD_CALLERS 128
+
+typedef struct VostrelFold
+{
+    /* A loop is calling an item's rule at this depth and backtracking
+     * level (vostrelFoldLooped takes it). */
+    ANTLR3_BOOLEAN armed;
+    ANTLR3_UINT32  armedDepth;
+    ANTLR3_UINT32  armedBacktracking;
+    /* An operand stopped at its tail: where, and what the loop is told. */
+    ANTLR3_BOOLEAN suspended;
+    ANTLR3_UINT32  suspendedDepth;
+    ANTLR3_UINT32  suspendedBacktracking;
+    ANTLR3_UINT32  suspendedMode;
+    /* The tree of that operand, once its rule has built it. */
+    pANTLR3_BASE_TREE suspendedTree;
+    /* Speculated rules that return from a stopped operand would store
+     * where the operand stopped, not where it ends: their outcomes wait
+     * here for the loop, which stores them once the operand is finished. */
+    ANTLR3_BOOLEAN deferring;
+    ANTLR3_UINT32  deferredCount;
+    VostrelMemoKey deferred[VOSTREL_FOLD_KEYS];
+    /* A grammar's note from a rule to its own first predicate. */
+    ANTLR3_BOOLEAN note;
+    /* The callers in progress, innermost last. One is dropped when a rule
+     * is entered at its depth or above it, so those kept are in progress. */
+    ANTLR3_UINT32     callerCount;
+    VostrelFoldCaller callers[VOSTREL_FOLD_CALLERS];
+} VostrelFold;
+
+/* One open operand of a loop. */
+typedef struct VostrelFoldLevel
+{
+    ANTLR3_MARKER     mark;      /* where its item began, to go back to */
+    ANTLR3_UINT32     mode;      /* what its operand told the loop */
+    ANTLR3_BOOLEAN    ended;     /* its own loop is over */
+    pANTLR3_BASE_TREE node;      /* where its later trees go */
+    pANTLR3_BASE_TREE item;      /* the item's tree around it, or null */
+    ANTLR3_UINT32     keyCount;
+    VostrelMemoKey    keys[VOSTREL_FOLD_KEYS];
+} VostrelFoldLevel;
+
+/* The open operands of one loop, innermost last; the first few in place,
+ * so that the operand a loop starts with always has room. */
+#define VOSTREL_FOLD_INLINE 8
+typedef struct VostrelFoldStack
+{
+    VostrelFoldLevel *levels;
+    ANTLR3_UINT32     count;
+    ANTLR3_UINT32     size;
+    VostrelFoldLevel  inline_[VOSTREL_FOLD_INLINE];
+} VostrelFoldStack;
+
+/* A new parse: nothing armed, stopped or deferred. */
+void vostrelFoldStart(VostrelFold *fold);
+
+/* A rule is entered at `depth` rule calls in progress: the callers kept
+ * at that depth or deeper are over. */
+static inline void
+vostrelFoldEnter(VostrelFold *fold, ANTLR3_UINT32 depth)
+{
+    while (fold->callerCount > 0 && fold->callers[fold->callerCount - 1].depth >= depth)
+    {
+        fold->callerCount--;
+    }
+}
+
+/* The rule being entered at `depth` is one its callee may need to know as
+ * its caller (in `role`); and whether the caller of the rule being entered
+ * plays `role`. */
+void vostrelFoldPlace(VostrelFold *fold, ANTLR3_UINT32 depth, ANTLR3_UINT32 backtracking, ANTLR3_UINT32 role);
+ANTLR3_BOOLEAN vostrelFoldCalledBy(const VostrelFold *fold, ANTLR3_UINT32 depth, ANTLR3_UINT32 backtracking,
+                                   ANTLR3_UINT32 role);
+
+/* The loop calls an item's rule next, which will run at `depth` rule
+ * calls in progress; vostrelFoldLooped, at that rule's entry, tells it. */
+void vostrelFoldArm(VostrelFold *fold, ANTLR3_UINT32 depth, ANTLR3_UINT32 backtracking);
+ANTLR3_BOOLEAN vostrelFoldLooped(VostrelFold *fold, ANTLR3_UINT32 depth, ANTLR3_UINT32 backtracking);
+
+/* The operand running at `depth` stops at its tail; `mode` goes to the
+ * loop. The rules returning from it keep their memo outcomes back. */
+void vostrelFoldSuspend(VostrelFold *fold, ANTLR3_UINT32 depth, ANTLR3_UINT32 backtracking, ANTLR3_UINT32 mode);
+
+/* A memo outcome kept back (MEMOIZE while deferring). */
+void vostrelFoldDefer(VostrelFold *fold, ANTLR3_UINT32 rule, ANTLR3_UINT32 depth, ANTLR3_MARKER start,
+                      ANTLR3_BOOLEAN failed);
+
+/* Takes over an operand that stopped at a depth from `lowest` to
+ * `lowest + 1` at this backtracking level: its mode, its tree and the
+ * outcomes kept back from `lowest - 1` on go to `level`. False when none
+ * stopped there. */
+ANTLR3_BOOLEAN vostrelFoldTake(VostrelFold *fold, ANTLR3_UINT32 lowest, ANTLR3_UINT32 backtracking,
+                               VostrelFoldLevel *level);
+
+/* An empty stack; room for one more open operand (false when memory runs
+ * out); its memory given back. */
+void vostrelFoldInit(VostrelFoldStack *stack);
+ANTLR3_BOOLEAN vostrelFoldReserve(VostrelFoldStack *stack);
+void vostrelFoldRelease(VostrelFoldStack *stack);
+
+/* An operand is finished: while speculating its rules' outcomes are
+ * stored, ending at the last token read, otherwise its trees end there. */
+void vostrelFoldFinish(pANTLR3_PARSER parser, const VostrelFoldLevel *level);
+
 /* Puts the shared error display and tree steps into a new parser. */
 void vostrelParserInstall(pANTLR3_PARSER parser, pANTLR3_BASE_TREE_ADAPTOR adaptor);
 

@@ -5,6 +5,8 @@
 // as does a WITH clause in front of a parenthesised query.
 
 select_statement
+@init { ANTLR3_BOOLEAN operand = unionOperand(CTX); }
+@after { operandBuilt(CTX, operand, retval.tree); }
     : subquery_factoring_clause?
       ( r_select ( r_distinct | r_unique | r_union | r_all )? select_list
         ( r_into data_item ( COMMA data_item )* )?
@@ -13,10 +15,14 @@ select_statement
         ( (hierarchical_query_clause)=> hierarchical_query_clause )?
         ( (group_by_clause)=> group_by_clause )?
         ( (k_model ( k_main | k_partition | k_dimension ))=> model_clause )?
-        ( (union_clause)=> union_clause )*
-        ( (for_update_clause)=> fu1=for_update_clause )?
-        ( (order_by_clause)=> order_by_clause )?
-        ( (for_update_clause)=> fu2=for_update_clause )?
+        ( options { k = 1; backtrack = false; } : { operand }?=> query_tail[ANTLR3_TRUE, ANTLR3_FALSE] )?
+        ( options { k = 1; backtrack = false; greedy = true; }
+        : { !operand }?=>
+          ( (union_clause)=> union_clause )*
+          ( (for_update_clause)=> fu1=for_update_clause )?
+          ( (order_by_clause)=> order_by_clause )?
+          ( (for_update_clause)=> fu2=for_update_clause )?
+        )?
           -> ^(T_SELECT subquery_factoring_clause? r_select r_distinct? r_unique? r_union? r_all?
                 select_list ^(T_FROM r_from table_reference_list) where_clause?
                 hierarchical_query_clause? group_by_clause? model_clause? union_clause*

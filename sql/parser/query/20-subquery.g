@@ -6,28 +6,47 @@
 // whole clause parses.
 
 subquery
-    : ( LPAREN select_statement RPAREN
-        group_by_clause?
+@init {
+    ANTLR3_BOOLEAN operand = selectOperand(CTX);
+    ANTLR3_BOOLEAN strict  = operand && BACKTRACKING > 0 && LA(2) != LPAREN;
+    CTX->vostrelFold.note  = operand && BACKTRACKING > 0;
+}
+    : ( ( options { backtrack = false; k = 1; }
+        : { CTX->vostrelFold.note }?=> LPAREN
+        | LPAREN select_statement RPAREN
+          group_by_clause?
         ( (k_model ( k_main | k_partition | k_dimension ))=> model_clause )?
-        union_clause*
-        for_update_clause?
-        order_by_clause?
-        for_update_clause?
+          union_clause*
+          for_update_clause?
+          order_by_clause?
+          for_update_clause?
+        )
       )=>
       LPAREN select_statement RPAREN
-      ( (group_by_clause)=> group_by_clause )?
+      ( options { backtrack = false; }
+      : { strict }?=> group_by_clause
+      | (group_by_clause)=> group_by_clause
+      )?
       ( (k_model ( k_main | k_partition | k_dimension ))=> model_clause )?
-      ( (union_clause)=> union_clause )*
-      ( (for_update_clause)=> for_update_clause )?
-      ( (order_by_clause)=> order_by_clause )?
-      ( (for_update_clause)=> for_update_clause )?
+      ( options { k = 1; backtrack = false; } : { operand }?=> query_tail[ANTLR3_TRUE, strict] )?
+      ( options { k = 1; backtrack = false; greedy = true; }
+      : { !operand }?=>
+        ( (union_clause)=> union_clause )*
+        ( (for_update_clause)=> for_update_clause )?
+        ( (order_by_clause)=> order_by_clause )?
+        ( (for_update_clause)=> for_update_clause )?
+      )?
     | LPAREN subquery RPAREN
       ( (group_by_clause)=> group_by_clause )?
       ( (k_model ( k_main | k_partition | k_dimension ))=> model_clause )?
-      ( (union_clause)=> union_clause )*
-      ( (for_update_clause)=> for_update_clause )?
-      ( (order_by_clause)=> order_by_clause )?
-      ( (for_update_clause)=> for_update_clause )?
+      ( options { k = 1; backtrack = false; } : { operand }?=> query_tail[ANTLR3_TRUE, ANTLR3_FALSE] )?
+      ( options { k = 1; backtrack = false; greedy = true; }
+      : { !operand }?=>
+        ( (union_clause)=> union_clause )*
+        ( (for_update_clause)=> for_update_clause )?
+        ( (order_by_clause)=> order_by_clause )?
+        ( (for_update_clause)=> for_update_clause )?
+      )?
     ;
 
 // One set operator and its right operand. The operand takes every set
@@ -36,7 +55,28 @@ subquery
 // one (and so stands under T_SUBQUERY); only a malformed one is read as a
 // bare subquery, to report the error where it lies.
 union_clause
+@init { ANTLR3_BOOLEAN looped = unionLooped(CTX); }
     : ( r_union r_all? | r_intersect | r_minus )
-      ( select_statement | subquery )
+      ( options { backtrack = false; }
+      : { BACKTRACKING == 0 }?=> ( select_statement | subquery )
+      | select_statement
+      )
+      ( options { k = 1; backtrack = false; } : { !looped }?=> query_tail[ANTLR3_FALSE, ANTLR3_FALSE] )?
         -> ^(T_UNION r_union? r_all? r_intersect? r_minus? select_statement? subquery?)
+    ;
+
+// The tail of a set operator's operand: the operand stops there, and the
+// union_clause that read it reads the tail of the whole chain in a loop
+// (query_tail.h), so a chain of any length keeps one depth. The loop is all
+// of the rule; the alternatives only name what it calls.
+query_tail[ANTLR3_BOOLEAN operand, ANTLR3_BOOLEAN strict]
+options { memoize = false; backtrack = false; }
+@init {
+    retval.start = LT(1);
+    queryTail(CTX, operand, strict);
+    retval.stop = LT(-1);
+    retval.tree = NULL;
+    return retval;
+}
+    : union_clause | for_update_clause | order_by_clause
     ;

@@ -16,8 +16,9 @@ extern pANTLR3_UINT8 OracleSQLTokenNames[283];
 
 #include "parser_glue.h"
 
-/* Look-ahead tests of the query and FROM rules. */
+/* Look-ahead tests of the query and FROM rules; the loop of query_tail. */
 #include "query_lookahead.h"
+#include "query_tail.h"
 
 /* The generator names its table after the parser; callers know it by the
  * grammar's name. Both names are the one array. */
