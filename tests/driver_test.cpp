@@ -11,12 +11,13 @@
 #include "OraclePLSQLLexer.h"
 #include "OraclePLSQLParser.h"
 #include "harness.h"
-#include "lexer_flood.h"
+#include "report_flood.h"
 #include "listing.h"
 #include "rule_run.h"
 #include "run_tool.h"
 
 namespace fs = std::filesystem;
+using vostrel::occurrences;
 using vostrel::readFile;
 using vostrel::runTool;
 using vostrel::writeFile;
@@ -134,16 +135,48 @@ TEST_F(Driver, MismatchedSetReport)
     writeFile(path("input"), "BEGIN RETURN DATE; END;");
     vostrel::ToolRun run = runTool(dir, {});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err.rfind("./input(1)  : error 4 : Unexpected token, at offset 16\n    near [Index: 5 ", 0), 0u)
-        << run.err;
-    const std::string tail =
-        "=';', type<77> Line: 1 LinePos:16]\n"
-        "     : unexpected input...\n"
-        "  expected one of : Actually dude, we didn't seem to be expecting anything here, or at least\n"
-        "I could not work out what I was expecting, like so many of us these days!\n"
-        "The parser returned 1 errors, tree walking aborted.\n";
+    EXPECT_EQ(run.err,
+              "./input(1)  : error 4 : Unexpected token, at offset 16\n"
+              "    near [Index: 5 (Start: 17-Stop: 17) =';', type<77> Line: 1 LinePos:16]\n"
+              "     : unexpected input...\n"
+              "  expected one of : Actually dude, we didn't seem to be expecting anything here, or at least\n"
+              "I could not work out what I was expecting, like so many of us these days!\n"
+              "The parser returned 1 errors, tree walking aborted.\n");
+}
+
+// A report describes its token by where it lies in the input, not by
+// addresses: one input gives the same report on every run.
+TEST_F(Driver, ReportsAreTheSameOnEveryRun)
+{
+    writeFile(path("input"), "BEGIN\n  X := ;\n  Y := 1\n  Z := 2;\nEND;");
+    vostrel::ToolRun first = runTool(dir, {});
+    vostrel::ToolRun second = runTool(dir, {});
+    EXPECT_EQ(first.status, 2);
+    EXPECT_EQ(first.err, second.err);
+    EXPECT_NE(first.err.find("near [Index: 6 (Start: 10-Stop: 11) =':=', type<83> Line: 2 LinePos:4]\n"),
+              std::string::npos)
+        << first.err;
+    // A token that error recovery made up points nowhere in the input.
+    EXPECT_NE(first.err.find("near [Index: 0 (Start: 0-Stop: 0) ='<missing SEMI>', type<77> Line: 4 LinePos:2]\n"),
+              std::string::npos)
+        << first.err;
+}
+
+// Text with an error in every statement: the first hundred are reported,
+// then one line says the rest are counted; the count stays exact.
+TEST_F(Driver, SyntaxErrorsGiveABoundedReport)
+{
+    std::string text = "BEGIN ";
+    for (int i = 0; i < 100000; i++) text += "X:=;";
+    writeFile(path("input"), text + " END;");
+    vostrel::ToolRun run = runTool(dir, {});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(occurrences(run.err, "  : error "), 100u);
+    const std::string tail = "./input(1) : further syntax errors are counted but not reported\n"
+                             "The parser returned 100000 errors, tree walking aborted.\n";
     ASSERT_GE(run.err.size(), tail.size());
     EXPECT_EQ(run.err.substr(run.err.size() - tail.size()), tail);
+    EXPECT_LT(run.err.size(), 25000u);
 }
 
 TEST_F(Driver, MismatchedSetReportAtEndOfInput)
@@ -192,8 +225,6 @@ TEST_F(Driver, BytesNoRuleTakesNeverCrashIt)
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.output, kRoadListing);
 }
-
-using vostrel::occurrences;
 
 // A binary file given by mistake: a report for each of the first hundred
 // bytes no token takes, with its place and the byte printed safely, then

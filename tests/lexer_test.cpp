@@ -9,7 +9,7 @@
 
 #include "OraclePLSQLLexer.h"
 #include "harness.h"
-#include "lexer_flood.h"
+#include "report_flood.h"
 
 namespace {
 
