@@ -209,6 +209,39 @@ TEST_F(Driver, OutputNotWritable)
     EXPECT_EQ(run.err, "Cannot open file.\n");
 }
 
+// "output" on a device that takes no data: a listing shorter than the
+// output buffer fails as it is flushed, a longer one while it is written.
+// Either way the tool must say so and end with status 1.
+TEST_F(Driver, ListingThatCannotBeWrittenIsAFailure)
+{
+    fs::create_symlink("/dev/full", path("output"));
+    std::string block = "BEGIN\n";
+    for (int i = 0; i < 5000; i++) block += "  X := X + 1;\n";
+    for (const std::string &text : {std::string(kRoad), block + "END;\n"}) {
+        SCOPED_TRACE(text.size());
+        writeFile(path("input"), text);
+        vostrel::ToolRun run = runTool(dir, {});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "Cannot write file output: No space left on device\n");
+    }
+}
+
+// The runtime keeps an input's size in 32 bits: a file of 4 GiB or more
+// would be read cut short (here to 16 bytes, or to nothing). Sparse files
+// take no room on the disk.
+TEST_F(Driver, InputTooLargeForTheRuntimeIsRefused)
+{
+    for (std::uintmax_t size : {(std::uintmax_t{1} << 32) + 16, std::uintmax_t{1} << 32}) {
+        SCOPED_TRACE(size);
+        writeFile(path("input"), kRoad);
+        fs::resize_file(path("input"), size);
+        vostrel::ToolRun run = runTool(dir, {});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "Unable to read file ./input: it is larger than 4294967295 bytes\n");
+        EXPECT_FALSE(run.output.has_value());
+    }
+}
+
 TEST_F(Driver, LexerErrorsDoNotCountAsParseErrors)
 {
     writeFile(path("input"), "BEGIN NULL; # END;");
@@ -270,6 +303,38 @@ TEST_F(Driver, OutOfMemoryEndsWithStatusOne)
     // The same input parses when memory is not capped.
     vostrel::ToolRun free = runTool(dir, {});
     EXPECT_EQ(free.status, 0) << free.err;
+}
+
+// Under an address-space cap the heap may take the room the stack of a
+// deeply nested statement would grow into, late in the parse: the tool must
+// then end as out of memory, not on a signal. Every cap from the smallest
+// that parses down to 12 MB less, in steps of 128 KB.
+TEST_F(Driver, NoMemoryCapEndsItOnASignal)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer owns the allocator";
+#endif
+    std::string text = "BEGIN\n";
+    for (int i = 0; i < 4000; i++) text += "NULL;";
+    text += "\nX := " + std::string(350, '(') + "1" + std::string(350, ')') + ";\nEND;\n";
+    writeFile(path("input"), text);
+    const std::size_t step = std::size_t{128} << 10;
+    std::size_t fails = std::size_t{1} << 20;
+    std::size_t parses = std::size_t{1} << 30;
+    ASSERT_EQ(runTool(dir, {}, parses).status, 0);
+    while (parses - fails > step) {
+        std::size_t cap = fails + (parses - fails) / 2;
+        vostrel::ToolRun run = runTool(dir, {}, cap);
+        ASSERT_TRUE(run.status == 0 || run.status == 1) << "cap " << cap << ": " << run.err;
+        (run.status == 0 ? parses : fails) = cap;
+    }
+    for (std::size_t cap = parses - step; cap + (std::size_t{12} << 20) >= parses; cap -= step) {
+        vostrel::ToolRun run = runTool(dir, {}, cap);
+        SCOPED_TRACE("cap " + std::to_string(cap));
+        if (run.status == 0) continue;
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "Vostrel: out of memory\n");
+    }
 }
 
 TEST_F(Driver, EndOfInputLeafIsListed)
