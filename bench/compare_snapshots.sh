@@ -6,7 +6,9 @@
 #
 #   bench/compare_snapshots.sh BUILD DIR          take snapshots into DIR
 #   bench/compare_snapshots.sh BUILD DIR BEFORE   take them into DIR and
-#                                                 compare with BEFORE
+#                                                 compare with BEFORE,
+#                                                 showing the first lines
+#                                                 of each file that differs
 #
 # BUILD is a build directory with the tests on, where the targets
 # vostrel_snapshot, vostrel_bench and Vostrel are built. The inputs: the
@@ -133,6 +135,8 @@ if [ -n "$before" ]; then
             echo "same (addresses aside): $f"
         else
             echo "DIFFERENT: $f"
+            # The first differing lines, addresses aside, to see what moved.
+            diff "$out/.before" "$out/.after" | head -n 12 | cut -c1-160 | sed 's/^/    /' || true
             status=1
         fi
     done
