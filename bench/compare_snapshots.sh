@@ -30,6 +30,7 @@ done
 
 rm -rf "$out"
 mkdir -p "$out/in/plsql" "$out/in/sql" "$out/tool"
+out=$(cd "$out" && pwd)  # the runs below read and write it from other directories
 
 # Variants of one input: cut at three points, one of three words dropped,
 # one of two words doubled ("words" are runs of non-blanks).
