@@ -1,8 +1,8 @@
 # Installs the build into a fresh prefix; runs the installed tool on a
 # block and checks that it loads no shared library but the C library's;
 # builds the example program against the prefix as another project would,
-# and runs it on a statement; then builds and runs a program that links
-# both front ends.
+# and runs it on a script; then builds and runs a program that links both
+# front ends.
 #   -DBUILD=<build dir> -DSOURCE=<source dir> -DWORK=<scratch dir>
 #   [-DREADELF=<readelf>]
 file(REMOVE_RECURSE "${WORK}")
@@ -42,10 +42,13 @@ endif()
 run("${CMAKE_COMMAND}" -S "${SOURCE}/examples/sql_tree" -B "${WORK}/build"
     "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
 run("${CMAKE_COMMAND}" --build "${WORK}/build")
-run("${WORK}/build/sql_tree" "${SOURCE}/examples/sql_tree/delete.sql")
-file(READ "${SOURCE}/examples/sql_tree/delete.out" expected)
-if(NOT out STREQUAL expected)
-  message(FATAL_ERROR "sql_tree printed\n${out}\ninstead of\n${expected}")
+# A script with a syntax error and two lexical ones: the example ends with
+# status 2 and has written no report to standard error.
+execute_process(COMMAND "${WORK}/build/sql_tree" "${SOURCE}/examples/sql_tree/script.sql"
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(READ "${SOURCE}/examples/sql_tree/script.out" expected)
+if(NOT status EQUAL 2 OR NOT err STREQUAL "" OR NOT out STREQUAL expected)
+  message(FATAL_ERROR "sql_tree ended with ${status}, wrote\n${err}\nto standard error and printed\n${out}\ninstead of\n${expected}")
 endif()
 # Both front ends, linked into one program through the package's targets.
 run("${CMAKE_COMMAND}" -S "${SOURCE}/tests/install_consumer" -B "${WORK}/consumer"
