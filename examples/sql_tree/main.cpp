@@ -102,6 +102,7 @@ int parseScript(pOracleSQLLexer lexer, pANTLR3_COMMON_TOKEN_STREAM tokens, pOrac
         syntax.clear();
         OracleSQLParser_sql_statement_return result = parser->sql_statement(parser);
 
+        // The end-of-input token has no place in the input.
         pANTLR3_COMMON_TOKEN next = ts->_LT(ts, 1);
         ANTLR3_MARKER end = next->getType(next) == ANTLR3_TOKEN_EOF ? std::numeric_limits<ANTLR3_MARKER>::max()
                                                                     : next->getStartIndex(next);
