@@ -120,8 +120,9 @@ rm "$out/in/plsql/bench.sql"
 echo "snapshots of $(wc -l < "$out/in/plsql.list") PL/SQL and $(wc -l < "$out/in/sql.list") SQL inputs in $out"
 if [ -n "$before" ]; then
     status=0
-    # The runtime's reports print the token's start and stop as addresses,
-    # which differ from run to run: they are left out of the comparison.
+    # Reports once printed a token's start and stop as addresses, which
+    # differ from run to run: against a snapshot that old, they are left
+    # out of the comparison.
     addresses='s/[(]Start: -?[0-9]+-Stop: -?[0-9]+[)]//'
     for f in in/plsql.list in/sql.list plsql.out plsql.err sql.out sql.err bench-plsql.out bench-plsql.err \
              bench-sql.out bench-sql.err tool.out; do
