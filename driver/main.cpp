@@ -7,6 +7,7 @@
 
 #include <malloc.h>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -22,11 +23,13 @@
 
 namespace {
 
-// The parse runs on a thread whose stack is mapped whole before the input
-// is read: a stack that grows on demand may find no address space left
-// once the heap has taken it (under a memory cap), and the process would
-// end on a signal. This is the stack the nesting limit is sized for, in
-// the sanitizer build too.
+// Under an address-space cap (ulimit -v) the parse runs on a thread whose
+// stack is mapped whole before the input is read: the main thread's stack
+// grows on demand, and may find no address space left once the heap has
+// taken it, which ends the process on a signal. This is the stack the
+// nesting limit is sized for, in the sanitizer build too. Without a cap
+// the main thread parses: starting a thread costs a sixth of the tool's
+// start-up.
 constexpr std::size_t kParseStack = std::size_t{8} << 20;
 
 const char kOutOfMemory[] = "Vostrel: out of memory\n";
@@ -141,6 +144,11 @@ int main(int argc, char *argv[])
 {
     Run run{(argc >= 2 && argv[1] != nullptr) ? argv[1] : "./input", 1};
 
+    struct rlimit addressSpace;
+    if (getrlimit(RLIMIT_AS, &addressSpace) != 0 || addressSpace.rlim_cur == RLIM_INFINITY) {
+        runParse(&run);
+        return run.status;
+    }
     // The parse thread takes its memory from the main heap, as the process
     // would without it, rather than from an arena reserved for the thread.
     mallopt(M_ARENA_MAX, 1);
