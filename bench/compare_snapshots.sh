@@ -6,7 +6,9 @@
 #
 #   bench/compare_snapshots.sh BUILD DIR          take snapshots into DIR
 #   bench/compare_snapshots.sh BUILD DIR BEFORE   take them into DIR and
-#                                                 compare with BEFORE
+#                                                 compare with BEFORE,
+#                                                 showing the first lines
+#                                                 of each file that differs
 #
 # BUILD is a build directory with the tests on, where the targets
 # vostrel_snapshot, vostrel_bench and Vostrel are built. The inputs: the
@@ -28,6 +30,7 @@ done
 
 rm -rf "$out"
 mkdir -p "$out/in/plsql" "$out/in/sql" "$out/tool"
+out=$(cd "$out" && pwd)  # the runs below read and write it from other directories
 
 # Variants of one input: cut at three points, one of three words dropped,
 # one of two words doubled ("words" are runs of non-blanks).
@@ -120,8 +123,9 @@ rm "$out/in/plsql/bench.sql"
 echo "snapshots of $(wc -l < "$out/in/plsql.list") PL/SQL and $(wc -l < "$out/in/sql.list") SQL inputs in $out"
 if [ -n "$before" ]; then
     status=0
-    # The runtime's reports print the token's start and stop as addresses,
-    # which differ from run to run: they are left out of the comparison.
+    # Reports once printed a token's start and stop as addresses, which
+    # differ from run to run: against a snapshot that old, they are left
+    # out of the comparison.
     addresses='s/[(]Start: -?[0-9]+-Stop: -?[0-9]+[)]//'
     for f in in/plsql.list in/sql.list plsql.out plsql.err sql.out sql.err bench-plsql.out bench-plsql.err \
              bench-sql.out bench-sql.err tool.out; do
@@ -132,6 +136,8 @@ if [ -n "$before" ]; then
             echo "same (addresses aside): $f"
         else
             echo "DIFFERENT: $f"
+            # The first differing lines, addresses aside, to see what moved.
+            diff "$out/.before" "$out/.after" | head -n 12 | cut -c1-160 | sed 's/^/    /' || true
             status=1
         fi
     done

@@ -23,10 +23,10 @@ char *decimal(char *end, int value)
 
 }  // namespace
 
-void printNode(pANTLR3_BASE_TREE t)
+bool printNode(pANTLR3_BASE_TREE t)
 {
     if (t->isNilNode(t)) {
-        return;
+        return true;
     }
     // Line and text come from the node's own token: an imaginary root
     // reports its own line (0), not a child's.
@@ -63,26 +63,29 @@ void printNode(pANTLR3_BASE_TREE t)
     end = decimal(end, static_cast<int>(treeDepth));
     *--end = '\t';
     end = decimal(end, static_cast<int>(line));
-    std::fwrite(end, 1, static_cast<std::size_t>(head + sizeof head - end), stdout);
-    std::fwrite(text, 1, length < 0 ? std::strlen(text) : strnlen(text, static_cast<std::size_t>(length)), stdout);
-    std::putchar('\n');
+    std::size_t headLength = static_cast<std::size_t>(head + sizeof head - end);
+    std::size_t textLength = length < 0 ? std::strlen(text) : strnlen(text, static_cast<std::size_t>(length));
+    return std::fwrite(end, 1, headLength, stdout) == headLength &&
+           std::fwrite(text, 1, textLength, stdout) == textLength && std::putchar('\n') != EOF;
 }
 
-void printTree(pANTLR3_BASE_TREE t)
+bool printTree(pANTLR3_BASE_TREE t)
 {
     ANTLR3_UINT32 count = t->children == nullptr ? 0 : t->getChildCount(t);
     if (count == 0) {
-        printNode(t);
-        return;
+        return printNode(t);
     }
     if (!t->isNilNode(t)) {
         treeDepth++;
-        printNode(t);
+        bool written = printNode(t);
         treeDepth--;
+        if (!written) return false;
     }
     for (ANTLR3_UINT32 i = 0; i < count; i++) {
         treeDepth++;
-        printTree(static_cast<pANTLR3_BASE_TREE>(t->getChild(t, i)));
+        bool written = printTree(static_cast<pANTLR3_BASE_TREE>(t->getChild(t, i)));
         treeDepth--;
+        if (!written) return false;
     }
+    return true;
 }

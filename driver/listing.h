@@ -8,6 +8,7 @@
 extern ANTLR3_INT32 treeDepth;
 extern FILE *outputFile;
 
-// Writes t and its subtree, pre-order, with the standard output functions.
-void printTree(pANTLR3_BASE_TREE t);
-void printNode(pANTLR3_BASE_TREE t);
+// Writes t and its subtree, pre-order, with the standard output functions;
+// false, with errno set, once a write fails (nothing more is written).
+bool printTree(pANTLR3_BASE_TREE t);
+bool printNode(pANTLR3_BASE_TREE t);

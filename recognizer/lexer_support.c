@@ -1,12 +1,9 @@
+#include "reports.h"
 #include "vostrel_recognizer.h"
 
 #include <string.h>
 
 #include <stdio.h>
-
-/* A binary file given by mistake makes an error of every byte: the reports
- * stop after this many per lexer (the count goes on). */
-#define REPORTS_SHOWN 100
 
 /* A decision's description is for the grammar's writer; the dispatcher's
  * lists every token of the grammar (2.5 KB for each bad character), so one
@@ -47,37 +44,25 @@ printQuoted(const pANTLR3_UINT8 text, ANTLR3_INT32 width)
 
 /* The runtime's lexer report, with the dispatcher's alternative list left
  * out, characters and quoted input printed safely, and silence after the
- * first REPORTS_SHOWN reports. */
+ * first hundred reports. */
 static void
 displayLexerError(pANTLR3_BASE_RECOGNIZER recognizer, pANTLR3_UINT8 *tokenNames)
 {
     pANTLR3_LEXER     lexer = (pANTLR3_LEXER)recognizer->super;
     pANTLR3_EXCEPTION ex = recognizer->state->exception;
-    ANTLR3_UINT32     count = recognizer->state->errorCount;
-    const char       *source = "-unknown source-";
     const char       *message = ex->message != NULL ? (const char *)ex->message : "";
-    pANTLR3_STRING    name;
     ANTLR3_INT32      width;
 
     (void)tokenNames;
-    if (count > REPORTS_SHOWN + 1)
+    if (!vostrelReportShown(recognizer, "lexer"))
     {
-        return;
-    }
-    if (ex->streamName != NULL && (name = ex->streamName->to8(ex->streamName)) != NULL)
-    {
-        source = (const char *)name->chars;
-    }
-    if (count == REPORTS_SHOWN + 1)
-    {
-        fprintf(stderr, "%s(%d) : further lexer errors are counted but not reported\n", source, ex->line);
         return;
     }
     if (strlen(message) > MESSAGE_SHOWN)
     {
         message = "";
     }
-    fprintf(stderr, "%s(%d) : lexer error %d :\n\t%s at offset %d, ", source, ex->line, ex->type, message,
+    fprintf(stderr, "%s(%d) : lexer error %d :\n\t%s at offset %d, ", vostrelReportSource(recognizer), ex->line, ex->type, message,
             ex->charPositionInLine + 1);
     width = ANTLR3_UINT32_CAST(((pANTLR3_UINT8)(lexer->input->data) + (lexer->input->size(lexer->input)))
                                - (pANTLR3_UINT8)(ex->index));

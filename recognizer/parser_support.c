@@ -1,6 +1,7 @@
 #include <stdint.h>
 #include <string.h>
 
+#include "reports.h"
 #include "vostrel_recognizer.h"
 
 /* The runtime's own steps, kept for everything the replacements pass on.
@@ -12,32 +13,13 @@ static void (*runtimeDisplayRecognitionError)(pANTLR3_BASE_RECOGNIZER, pANTLR3_U
  * prints the same report without it; the generated code never records an
  * expected set, so the report is the runtime's "nothing expected" text. */
 static void
-displayErrorWithoutLeak(pANTLR3_BASE_RECOGNIZER recognizer, pANTLR3_UINT8 *tokenNames)
+displayMismatchedSet(pANTLR3_BASE_RECOGNIZER recognizer)
 {
     pANTLR3_EXCEPTION    ex = recognizer->state->exception;
-    pANTLR3_COMMON_TOKEN token;
+    pANTLR3_COMMON_TOKEN token = (pANTLR3_COMMON_TOKEN)ex->token;
     pANTLR3_STRING       text;
 
-    if (ex->type == VOSTREL_NESTING_EXCEPTION)
-    {
-        vostrelNestingDisplay(ex);
-        return;
-    }
-    if (ex->type != ANTLR3_MISMATCHED_SET_EXCEPTION || ex->expectingSet != NULL
-        || recognizer->type != ANTLR3_TYPE_PARSER)
-    {
-        runtimeDisplayRecognitionError(recognizer, tokenNames);
-        return;
-    }
-    token = (pANTLR3_COMMON_TOKEN)ex->token;
-    if (ex->streamName == NULL)
-    {
-        ANTLR3_FPRINTF(stderr, token->type == ANTLR3_TOKEN_EOF ? "-end of input-(" : "-unknown source-(");
-    }
-    else
-    {
-        ANTLR3_FPRINTF(stderr, "%s(", ex->streamName->to8(ex->streamName)->chars);
-    }
+    ANTLR3_FPRINTF(stderr, "%s(", vostrelReportSource(recognizer));
     ANTLR3_FPRINTF(stderr, "%d) ", ex->line);
     ANTLR3_FPRINTF(stderr, " : error %d : %s", ex->type, (pANTLR3_UINT8)ex->message);
     ANTLR3_FPRINTF(stderr, ", at offset %d", ex->charPositionInLine);
@@ -47,13 +29,40 @@ displayErrorWithoutLeak(pANTLR3_BASE_RECOGNIZER recognizer, pANTLR3_UINT8 *token
     }
     else
     {
-        text = token->toString(token);
+        text = vostrelDescribeToken(token);
         ANTLR3_FPRINTF(stderr, "\n    near %s\n    ",
                        text == NULL ? (pANTLR3_UINT8)"<no text for the token>" : text->chars);
     }
     ANTLR3_FPRINTF(stderr, " : unexpected input...\n  expected one of : ");
     ANTLR3_FPRINTF(stderr, "Actually dude, we didn't seem to be expecting anything here, or at least\n");
     ANTLR3_FPRINTF(stderr, "I could not work out what I was expecting, like so many of us these days!\n");
+}
+
+/* Every parser report: the first hundred of a parse are shown (the count
+ * goes on), each token described by its offsets in the input. A host that
+ * installs its own display receives every report. */
+static void
+displayParserError(pANTLR3_BASE_RECOGNIZER recognizer, pANTLR3_UINT8 *tokenNames)
+{
+    pANTLR3_EXCEPTION ex = recognizer->state->exception;
+
+    if (!vostrelReportShown(recognizer, "syntax"))
+    {
+        return;
+    }
+    if (ex->type == VOSTREL_NESTING_EXCEPTION)
+    {
+        vostrelNestingDisplay(ex);
+    }
+    else if (ex->type == ANTLR3_MISMATCHED_SET_EXCEPTION && ex->expectingSet == NULL
+             && recognizer->type == ANTLR3_TYPE_PARSER)
+    {
+        displayMismatchedSet(recognizer);
+    }
+    else
+    {
+        vostrelDisplayDescribingTokens(recognizer, tokenNames, runtimeDisplayRecognitionError);
+    }
 }
 
 /* Child lists.
@@ -403,7 +412,7 @@ void
 vostrelParserInstall(pANTLR3_PARSER parser, pANTLR3_BASE_TREE_ADAPTOR adaptor)
 {
     runtimeDisplayRecognitionError = parser->rec->displayRecognitionError;
-    parser->rec->displayRecognitionError = displayErrorWithoutLeak;
+    parser->rec->displayRecognitionError = displayParserError;
     adaptor->addChild = addChildAdopting;
     adaptor->rulePostProcessing = rulePostProcessingReusingRoots;
     ((pANTLR3_COMMON_TREE_ADAPTOR)adaptor->super)->super = NULL;

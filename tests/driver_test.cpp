@@ -11,12 +11,13 @@
 #include "OraclePLSQLLexer.h"
 #include "OraclePLSQLParser.h"
 #include "harness.h"
-#include "lexer_flood.h"
+#include "report_flood.h"
 #include "listing.h"
 #include "rule_run.h"
 #include "run_tool.h"
 
 namespace fs = std::filesystem;
+using vostrel::occurrences;
 using vostrel::readFile;
 using vostrel::runTool;
 using vostrel::writeFile;
@@ -134,16 +135,48 @@ TEST_F(Driver, MismatchedSetReport)
     writeFile(path("input"), "BEGIN RETURN DATE; END;");
     vostrel::ToolRun run = runTool(dir, {});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err.rfind("./input(1)  : error 4 : Unexpected token, at offset 16\n    near [Index: 5 ", 0), 0u)
-        << run.err;
-    const std::string tail =
-        "=';', type<77> Line: 1 LinePos:16]\n"
-        "     : unexpected input...\n"
-        "  expected one of : Actually dude, we didn't seem to be expecting anything here, or at least\n"
-        "I could not work out what I was expecting, like so many of us these days!\n"
-        "The parser returned 1 errors, tree walking aborted.\n";
+    EXPECT_EQ(run.err,
+              "./input(1)  : error 4 : Unexpected token, at offset 16\n"
+              "    near [Index: 5 (Start: 17-Stop: 17) =';', type<77> Line: 1 LinePos:16]\n"
+              "     : unexpected input...\n"
+              "  expected one of : Actually dude, we didn't seem to be expecting anything here, or at least\n"
+              "I could not work out what I was expecting, like so many of us these days!\n"
+              "The parser returned 1 errors, tree walking aborted.\n");
+}
+
+// A report describes its token by where it lies in the input, not by
+// addresses: one input gives the same report on every run.
+TEST_F(Driver, ReportsAreTheSameOnEveryRun)
+{
+    writeFile(path("input"), "BEGIN\n  X := ;\n  Y := 1\n  Z := 2;\nEND;");
+    vostrel::ToolRun first = runTool(dir, {});
+    vostrel::ToolRun second = runTool(dir, {});
+    EXPECT_EQ(first.status, 2);
+    EXPECT_EQ(first.err, second.err);
+    EXPECT_NE(first.err.find("near [Index: 6 (Start: 10-Stop: 11) =':=', type<83> Line: 2 LinePos:4]\n"),
+              std::string::npos)
+        << first.err;
+    // A token that error recovery made up points nowhere in the input.
+    EXPECT_NE(first.err.find("near [Index: 0 (Start: 0-Stop: 0) ='<missing SEMI>', type<77> Line: 4 LinePos:2]\n"),
+              std::string::npos)
+        << first.err;
+}
+
+// Text with an error in every statement: the first hundred are reported,
+// then one line says the rest are counted; the count stays exact.
+TEST_F(Driver, SyntaxErrorsGiveABoundedReport)
+{
+    std::string text = "BEGIN ";
+    for (int i = 0; i < 100000; i++) text += "X:=;";
+    writeFile(path("input"), text + " END;");
+    vostrel::ToolRun run = runTool(dir, {});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(occurrences(run.err, "  : error "), 100u);
+    const std::string tail = "./input(1) : further syntax errors are counted but not reported\n"
+                             "The parser returned 100000 errors, tree walking aborted.\n";
     ASSERT_GE(run.err.size(), tail.size());
     EXPECT_EQ(run.err.substr(run.err.size() - tail.size()), tail);
+    EXPECT_LT(run.err.size(), 25000u);
 }
 
 TEST_F(Driver, MismatchedSetReportAtEndOfInput)
@@ -176,6 +209,39 @@ TEST_F(Driver, OutputNotWritable)
     EXPECT_EQ(run.err, "Cannot open file.\n");
 }
 
+// "output" on a device that takes no data: a listing shorter than the
+// output buffer fails as it is flushed, a longer one while it is written.
+// Either way the tool must say so and end with status 1.
+TEST_F(Driver, ListingThatCannotBeWrittenIsAFailure)
+{
+    fs::create_symlink("/dev/full", path("output"));
+    std::string block = "BEGIN\n";
+    for (int i = 0; i < 5000; i++) block += "  X := X + 1;\n";
+    for (const std::string &text : {std::string(kRoad), block + "END;\n"}) {
+        SCOPED_TRACE(text.size());
+        writeFile(path("input"), text);
+        vostrel::ToolRun run = runTool(dir, {});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "Cannot write file output: No space left on device\n");
+    }
+}
+
+// The runtime keeps an input's size in 32 bits: a file of 4 GiB or more
+// would be read cut short (here to 16 bytes, or to nothing). Sparse files
+// take no room on the disk.
+TEST_F(Driver, InputTooLargeForTheRuntimeIsRefused)
+{
+    for (std::uintmax_t size : {(std::uintmax_t{1} << 32) + 16, std::uintmax_t{1} << 32}) {
+        SCOPED_TRACE(size);
+        writeFile(path("input"), kRoad);
+        fs::resize_file(path("input"), size);
+        vostrel::ToolRun run = runTool(dir, {});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "Unable to read file ./input: it is larger than 4294967295 bytes\n");
+        EXPECT_FALSE(run.output.has_value());
+    }
+}
+
 TEST_F(Driver, LexerErrorsDoNotCountAsParseErrors)
 {
     writeFile(path("input"), "BEGIN NULL; # END;");
@@ -192,8 +258,6 @@ TEST_F(Driver, BytesNoRuleTakesNeverCrashIt)
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.output, kRoadListing);
 }
-
-using vostrel::occurrences;
 
 // A binary file given by mistake: a report for each of the first hundred
 // bytes no token takes, with its place and the byte printed safely, then
@@ -239,6 +303,38 @@ TEST_F(Driver, OutOfMemoryEndsWithStatusOne)
     // The same input parses when memory is not capped.
     vostrel::ToolRun free = runTool(dir, {});
     EXPECT_EQ(free.status, 0) << free.err;
+}
+
+// Under an address-space cap the heap may take the room the stack of a
+// deeply nested statement would grow into, late in the parse: the tool must
+// then end as out of memory, not on a signal. Every cap from the smallest
+// that parses down to 12 MB less, in steps of 128 KB.
+TEST_F(Driver, NoMemoryCapEndsItOnASignal)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer owns the allocator";
+#endif
+    std::string text = "BEGIN\n";
+    for (int i = 0; i < 4000; i++) text += "NULL;";
+    text += "\nX := " + std::string(350, '(') + "1" + std::string(350, ')') + ";\nEND;\n";
+    writeFile(path("input"), text);
+    const std::size_t step = std::size_t{128} << 10;
+    std::size_t fails = std::size_t{1} << 20;
+    std::size_t parses = std::size_t{1} << 30;
+    ASSERT_EQ(runTool(dir, {}, parses).status, 0);
+    while (parses - fails > step) {
+        std::size_t cap = fails + (parses - fails) / 2;
+        vostrel::ToolRun run = runTool(dir, {}, cap);
+        ASSERT_TRUE(run.status == 0 || run.status == 1) << "cap " << cap << ": " << run.err;
+        (run.status == 0 ? parses : fails) = cap;
+    }
+    for (std::size_t cap = parses - step; cap + (std::size_t{12} << 20) >= parses; cap -= step) {
+        vostrel::ToolRun run = runTool(dir, {}, cap);
+        SCOPED_TRACE("cap " + std::to_string(cap));
+        if (run.status == 0) continue;
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "Vostrel: out of memory\n");
+    }
 }
 
 TEST_F(Driver, EndOfInputLeafIsListed)

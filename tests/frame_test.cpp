@@ -6,6 +6,7 @@
 #include <map>
 
 #include "harness.h"
+#include "report_flood.h"
 #include "rule_run.h"
 
 namespace {
@@ -298,6 +299,20 @@ TEST(RuleFrame, ABindVariableColonIsConfirmedSpeculativelyBeforeItIsTaken)
     ASSERT_EQ(toks.size(), 2u);
     EXPECT_EQ(toks[1].type, static_cast<ANTLR3_UINT32>(T_BINDVAR_NAME));
     EXPECT_EQ(RuleRun::elements(ret.tree).size(), 2u);
+}
+
+// Text with an error in every statement: the reports stop after the first
+// hundred, each token described by its offsets in the input.
+TEST(RuleFrame, ParserReportsAreBounded)
+{
+    std::string text = "BEGIN ";
+    for (int i = 0; i < 1000; i++) text += "X:=;";
+    text += " END;";
+    vostrel::expectBoundedParserFlood<vostrel::PlsqlTraits>(
+        vostrel::parse, text, 1000,
+        "test(1)  : error 9 : org.antlr.runtime.UnwantedTokenException, at offset 6\n"
+        "    near [Index: 3 (Start: 7-Stop: 8) =':=', type<83> Line: 1 LinePos:6]\n"
+        "     : Extraneous input - expected SEMI ...\n");
 }
 
 }  // namespace

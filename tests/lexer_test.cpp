@@ -9,7 +9,7 @@
 
 #include "OraclePLSQLLexer.h"
 #include "harness.h"
-#include "lexer_flood.h"
+#include "report_flood.h"
 
 namespace {
 
@@ -294,6 +294,32 @@ TEST(LexerUpperCase, KeywordsStillLexAfterABrokenQString)
     token = source->nextToken(source);
     EXPECT_EQ(token->getType(token), static_cast<ANTLR3_UINT32>(T__140));
     EXPECT_EQ(lexer->pLexer->rec->state->errorCount, 1u);
+    lexer->free(lexer);
+    input->close(input);
+}
+
+// The recognizer state's user pointer is the host's: numbers, whose look-
+// ahead the lexer keeps by token start, must leave it as the host set it.
+TEST(LexerContext, NumbersLeaveTheHostsUserPointer)
+{
+    std::string text = "12.5 1..3 7. 8";
+    pANTLR3_INPUT_STREAM input = antlr3StringStreamNew(
+        reinterpret_cast<pANTLR3_UINT8>(text.data()), ANTLR3_ENC_8BIT, static_cast<ANTLR3_UINT32>(text.size()),
+        reinterpret_cast<pANTLR3_UINT8>(const_cast<char *>("n")));
+    ASSERT_NE(input, nullptr);
+    pOraclePLSQLLexer lexer = OraclePLSQLLexerNew(input);
+    ASSERT_NE(lexer, nullptr);
+    int hostContext = 0;
+    lexer->pLexer->rec->state->userp = &hostContext;
+    pANTLR3_TOKEN_SOURCE source = lexer->pLexer->rec->state->tokSource;
+    std::vector<std::uint32_t> types;
+    for (pANTLR3_COMMON_TOKEN t = source->nextToken(source); t->getType(t) != ANTLR3_TOKEN_EOF;
+         t = source->nextToken(source)) {
+        if (t->getChannel(t) == 0) types.push_back(t->getType(t));
+        EXPECT_EQ(lexer->pLexer->rec->state->userp, &hostContext);
+    }
+    EXPECT_EQ(types, (std::vector<std::uint32_t>{REAL_NUMBER, INTEGER, DOUBLEDOT, INTEGER, REAL_NUMBER, INTEGER}));
+    EXPECT_EQ(lexer->pLexer->rec->state->errorCount, 0u);
     lexer->free(lexer);
     input->close(input);
 }

@@ -1,20 +1,71 @@
-// sql_tree <file>: parses the one SQL statement in <file> and prints its
-// syntax tree, one node per line as "line<TAB>depth<TAB>text".
-// Exit status: 0 after a clean parse, 1 when it cannot run, 2 when the
-// parse counted errors (reported on standard error).
+// sql_tree <file>: parses the SQL statements in <file> one after another.
+// For each it prints a heading, the errors reported in it and, when it
+// parsed without a syntax error, its syntax tree, one node per line as
+// "line<TAB>depth<TAB>text"; then the number of statements and errors.
+// Exit status: 0 when no error was reported, 2 when one was, 1 when it
+// cannot run.
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include <OracleSQLLexer.h>
 #include <OracleSQLParser.h>
 
 namespace {
 
+// A lexical error report and the place in the input it concerns.
+struct LexicalReport {
+    ANTLR3_MARKER at;
+    std::string text;
+};
+
+// The runtime counts a line's characters from 0, but the first line's
+// from -1.
+std::string where(ANTLR3_UINT32 line, ANTLR3_INT32 position)
+{
+    return "line " + std::to_string(line) + ", column " + std::to_string(position + (line == 1 ? 2 : 1));
+}
+
+// A recognizer calls its displayRecognitionError for each error it counts;
+// these two replace the ones that write to standard error. The error's
+// record is the recognizer state's exception; the list that keeps the
+// short report is where the host put the state's user pointer.
+void keepLexicalError(pANTLR3_BASE_RECOGNIZER recognizer, pANTLR3_UINT8 *)
+{
+    pANTLR3_EXCEPTION ex = recognizer->state->exception;
+    std::string text = where(ex->line, ex->charPositionInLine) + ": lexical error at ";
+    if (ex->c == ANTLR3_CHARSTREAM_EOF) {
+        text += "the end of the input";  // an unclosed string or comment
+    } else if (ex->c >= 0x20 && ex->c < 0x7f) {
+        text += std::string("'") + static_cast<char>(ex->c) + "'";
+    } else {
+        char byte[8];
+        std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned>(ex->c));
+        text += byte;
+    }
+    static_cast<std::vector<LexicalReport> *>(recognizer->state->userp)->push_back({ex->index, text});
+}
+
+void keepSyntaxError(pANTLR3_BASE_RECOGNIZER recognizer, pANTLR3_UINT8 *)
+{
+    pANTLR3_EXCEPTION ex = recognizer->state->exception;
+    auto token = static_cast<pANTLR3_COMMON_TOKEN>(ex->token);
+    std::string text;
+    if (token == nullptr || token->getType(token) == ANTLR3_TOKEN_EOF) {
+        text = "line " + std::to_string(ex->line) + ": syntax error at the end of the input";
+    } else {
+        text = where(ex->line, ex->charPositionInLine) + ": syntax error at '" +
+               reinterpret_cast<const char *>(token->getText(token)->chars) + "'";
+    }
+    static_cast<std::vector<std::string> *>(recognizer->state->userp)->push_back(text);
+}
+
 // A node's depth is the number of its ancestors, plus one when it has
 // children; a nil root (a list of several parts) prints no line.
-void print(pANTLR3_BASE_TREE t, int depth)
+void printTree(pANTLR3_BASE_TREE t, int depth)
 {
     ANTLR3_UINT32 count = t->getChildCount(t);
     if (!t->isNilNode(t)) {
@@ -24,8 +75,51 @@ void print(pANTLR3_BASE_TREE t, int depth)
                     count > 0 ? depth + 1 : depth, text != nullptr ? reinterpret_cast<char *>(text->chars) : "");
     }
     for (ANTLR3_UINT32 i = 0; i < count; i++) {
-        print(static_cast<pANTLR3_BASE_TREE>(t->getChild(t, i)), depth + 1);
+        printTree(static_cast<pANTLR3_BASE_TREE>(t->getChild(t, i)), depth + 1);
     }
+}
+
+// Statement after statement up to the end of the input; returns the exit
+// status.
+int parseScript(pOracleSQLLexer lexer, pANTLR3_COMMON_TOKEN_STREAM tokens, pOracleSQLParser parser)
+{
+    std::vector<LexicalReport> lexical;
+    std::vector<std::string> syntax;
+    lexer->pLexer->rec->displayRecognitionError = keepLexicalError;
+    lexer->pLexer->rec->state->userp = &lexical;
+    parser->pParser->rec->displayRecognitionError = keepSyntaxError;
+    parser->pParser->rec->state->userp = &syntax;
+
+    // The token stream lexes the whole input at the first look-ahead, so
+    // every lexical report is in before the first statement is parsed;
+    // each is printed with the first statement whose parse goes past it.
+    pANTLR3_TOKEN_STREAM ts = tokens->tstream;
+    std::size_t lexicalShown = 0;
+    int statements = 0;
+    while (ts->istream->_LA(ts->istream, 1) != ANTLR3_TOKEN_EOF) {
+        pANTLR3_COMMON_TOKEN first = ts->_LT(ts, 1);
+        std::printf("statement %d, line %u\n", ++statements, first->getLine(first));
+        syntax.clear();
+        OracleSQLParser_sql_statement_return result = parser->sql_statement(parser);
+
+        // The end-of-input token has no place in the input.
+        pANTLR3_COMMON_TOKEN next = ts->_LT(ts, 1);
+        ANTLR3_MARKER end = next->getType(next) == ANTLR3_TOKEN_EOF ? std::numeric_limits<ANTLR3_MARKER>::max()
+                                                                    : next->getStartIndex(next);
+        for (; lexicalShown < lexical.size() && lexical[lexicalShown].at < end; lexicalShown++) {
+            std::printf("%s\n", lexical[lexicalShown].text.c_str());
+        }
+        for (const std::string &report : syntax) std::printf("%s\n", report.c_str());
+        if (syntax.empty() && result.tree != nullptr) printTree(result.tree, 0);
+    }
+    // An input with no statement may still hold bad characters.
+    for (; lexicalShown < lexical.size(); lexicalShown++) std::printf("%s\n", lexical[lexicalShown].text.c_str());
+
+    // Lexical errors are counted by the lexer, syntax errors by the parser.
+    ANTLR3_UINT32 lexicalErrors = lexer->pLexer->rec->state->errorCount;
+    ANTLR3_UINT32 syntaxErrors = parser->pParser->rec->state->errorCount;
+    std::printf("statements: %d; errors: %u lexical, %u syntax\n", statements, lexicalErrors, syntaxErrors);
+    return lexicalErrors + syntaxErrors > 0 ? 2 : 0;
 }
 
 }  // namespace
@@ -36,6 +130,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: sql_tree <file>\n");
         return 1;
     }
+    // The runtime would take a directory for a file of garbage.
     struct stat info;
     pANTLR3_INPUT_STREAM input = nullptr;
     if (stat(argv[1], &info) == 0 && S_ISREG(info.st_mode)) {
@@ -56,16 +151,10 @@ int main(int argc, char *argv[])
     if (parser == nullptr) {
         std::fprintf(stderr, "Out of memory\n");
     } else {
-        OracleSQLParser_sql_statement_return result = parser->sql_statement(parser);
-        ANTLR3_UINT32 errors = parser->pParser->rec->state->errorCount;
-        if (errors > 0) {
-            std::fprintf(stderr, "%u syntax errors\n", errors);
-            status = 2;
-        } else {
-            if (result.tree != nullptr) print(result.tree, 0);
-            status = 0;
-        }
+        status = parseScript(lexer, tokens, parser);
     }
+    // The trees go with the parser, the tokens with the token stream and
+    // the lexer, their texts with the input.
     if (parser != nullptr) parser->free(parser);
     if (tokens != nullptr) tokens->free(tokens);
     if (lexer != nullptr) lexer->free(lexer);

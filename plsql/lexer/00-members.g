@@ -1,7 +1,7 @@
 
 @lexer::includes {
 #include <stdint.h>
-}
+} @lexer::context { ANTLR3_UINT64 numberDotCache; } // numberDotValid's answer, by token start
 
 @lexer::members {
 
@@ -22,14 +22,14 @@ tokenChar(pOraclePLSQLLexer ctx, ANTLR3_MARKER i)
 
 /* True when the digits that start the token are followed by a '.' that
  * does not begin a '..'. It reads from the token start wherever the input
- * stands, and the answer is kept for the token's start in the recognizer
- * state's user pointer, as prediction asks again at every digit. */
+ * stands, and the answer is kept for the token's start in the lexer's own
+ * context (userp is the host's), as prediction asks again at every digit. */
 static ANTLR3_BOOLEAN
 numberDotValid(pOraclePLSQLLexer ctx)
 {
     pANTLR3_RECOGNIZER_SHARED_STATE state = ctx->pLexer->rec->state;
     ANTLR3_UINT64  key   = ((ANTLR3_UINT64)state->tokenStartCharIndex + 1) << 1;
-    ANTLR3_UINT64  cache = (ANTLR3_UINT64)(uintptr_t)state->userp;
+    ANTLR3_UINT64  cache = ctx->numberDotCache;
     ANTLR3_BOOLEAN valid;
     ANTLR3_MARKER  i = 1;
 
@@ -42,7 +42,7 @@ numberDotValid(pOraclePLSQLLexer ctx)
         i++;
     }
     valid = (tokenChar(ctx, i) == '.' && tokenChar(ctx, i + 1) != '.') ? ANTLR3_TRUE : ANTLR3_FALSE;
-    state->userp = (void *)(uintptr_t)(key | (valid ? 1 : 0));
+    ctx->numberDotCache = key | (valid ? 1 : 0);
     return valid;
 }
 

@@ -2,6 +2,8 @@
 // set up, release, and the memo answers every rule gets while speculating.
 #include <gtest/gtest.h>
 
+#include "harness.h"
+#include "report_flood.h"
 #include "sql_rule_run.h"
 
 namespace {
@@ -104,6 +106,20 @@ TEST(SqlRuleFrame, SpeculationIsAnsweredFromTheMemoBothWays)
     // Nothing was retyped while speculating.
     ASSERT_EQ(r.tokens().size(), 2u);
     EXPECT_EQ(r.tokens()[1].type, static_cast<std::uint32_t>(T__197));
+}
+
+// A statement with an error in every item: the reports stop after the
+// first hundred, each token described by its offsets in the input.
+TEST(SqlRuleFrame, ParserReportsAreBounded)
+{
+    std::string text = "UPDATE T SET ";
+    for (int i = 0; i < 1000; i++) text += "A = , ";
+    text += "B = 1;";
+    vostrel::expectBoundedParserFlood<SqlTraits>(
+        vostrel::sql::parse, text, 1000,
+        "test(1)  : error 3 : , at offset 16\n"
+        "    near [Index: 10 (Start: 17-Stop: 17) =',', type<62> Line: 1 LinePos:16]\n"
+        "     : cannot match to any predicted input...\n");
 }
 
 }  // namespace

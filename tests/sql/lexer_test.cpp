@@ -17,7 +17,7 @@
 #include "OracleSQLLexer.h"
 #include "OracleSQLParser.h"
 #include "harness.h"
-#include "lexer_flood.h"
+#include "report_flood.h"
 
 namespace {
 

@@ -14,6 +14,8 @@ namespace vostrel {
 
 std::optional<std::string> readFile(const std::string &path)
 {
+    // A device (an "output" linked to /dev/full, say) has no contents to read.
+    if (!std::filesystem::is_regular_file(path)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::stringstream ss;

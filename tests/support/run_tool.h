@@ -12,7 +12,7 @@ struct ToolRun {
     int status = -1;                    // exit status
     std::string err;                    // standard error
     std::string out;                    // standard output
-    std::optional<std::string> output;  // the file "output", when written
+    std::optional<std::string> output;  // the file "output", when it is a regular file
 };
 
 // A fresh empty directory under the system's temporary directory.

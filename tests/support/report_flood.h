@@ -1,13 +1,16 @@
-// Lexer reports on a binary file given by mistake: every bad byte counted,
-// the first hundred reported with place and byte printed safely, one line
-// for the rest.
+// Reports on input full of errors: every error counted, the first hundred
+// reported, one line for the rest. Lexers: a binary file given by mistake,
+// place and byte printed safely. Parsers: text with an error in every
+// statement or item.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
+#include "front_end.h"
 #include "harness.h"
 
 namespace vostrel {
@@ -40,6 +43,30 @@ inline void expectBoundedFlood(LexResult (*lex)(const std::string &))
     ASSERT_GE(err.size(), last.size());
     EXPECT_EQ(err.substr(err.size() - last.size()), last);
     EXPECT_LT(err.size(), 102u * first.size());  // offsets grow by a digit
+}
+
+// `text` holds `errors` syntax errors, the first reported as `first`; parsed
+// with the front end's own display, then with a host's display.
+template <class Traits>
+void expectBoundedParserFlood(ParseResult (*parse)(const std::string &), const std::string &text,
+                              std::uint32_t errors, const std::string &first)
+{
+    testing::internal::CaptureStderr();
+    ParseResult r = parse(text);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r.errors, errors);
+    EXPECT_EQ(err.substr(0, first.size()), first);
+    EXPECT_EQ(occurrences(err, "  : error "), 100u);
+    const std::string last = "test(1) : further syntax errors are counted but not reported\n";
+    ASSERT_GE(err.size(), last.size());
+    EXPECT_EQ(err.substr(err.size() - last.size()), last);
+    EXPECT_LT(err.size(), 120u * first.size());  // offsets grow by a few digits
+
+    // A host that displays reports itself is given every one.
+    BasicRuleRun<Traits> host(text);
+    Traits::start(host.parser());
+    EXPECT_EQ(host.errorCount(), errors);
+    EXPECT_EQ(host.reports().size(), errors);
 }
 
 }  // namespace vostrel

@@ -1,1 +1,0 @@
-delete from hr.employees e where e.salary > 1000;

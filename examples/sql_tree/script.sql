@@ -1,0 +1,7 @@
+select name, salary from hr.employees where department_id = 10 order by name;
+
+update hr.employees set salary = where employee_id = 7;
+
+select `name` from hr.jobs;
+
+insert into hr.jobs (job_id, title) values ('CLERK', 'Clerk');
