@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <OracleSQLLexer.h>
@@ -64,18 +65,25 @@ void keepSyntaxError(pANTLR3_BASE_RECOGNIZER recognizer, pANTLR3_UINT8 *)
 }
 
 // A node's depth is the number of its ancestors, plus one when it has
-// children; a nil root (a list of several parts) prints no line.
-void printTree(pANTLR3_BASE_TREE t, int depth)
+// children; a nil root (a list of several parts) prints no line. The walk
+// keeps its own stack: a chain of set operators nests to the right, so a
+// long one makes a tree as deep as it is long.
+void printTree(pANTLR3_BASE_TREE root)
 {
-    ANTLR3_UINT32 count = t->getChildCount(t);
-    if (!t->isNilNode(t)) {
-        pANTLR3_COMMON_TOKEN token = t->getToken(t);
-        pANTLR3_STRING text = t->getText(t);
-        std::printf("%u\t%d\t%s\n", token != nullptr ? token->getLine(token) : 0u,
-                    count > 0 ? depth + 1 : depth, text != nullptr ? reinterpret_cast<char *>(text->chars) : "");
-    }
-    for (ANTLR3_UINT32 i = 0; i < count; i++) {
-        printTree(static_cast<pANTLR3_BASE_TREE>(t->getChild(t, i)), depth + 1);
+    std::vector<std::pair<pANTLR3_BASE_TREE, int>> pending{{root, 0}};
+    while (!pending.empty()) {
+        auto [t, depth] = pending.back();
+        pending.pop_back();
+        ANTLR3_UINT32 count = t->getChildCount(t);
+        if (!t->isNilNode(t)) {
+            pANTLR3_COMMON_TOKEN token = t->getToken(t);
+            pANTLR3_STRING text = t->getText(t);
+            std::printf("%u\t%d\t%s\n", token != nullptr ? token->getLine(token) : 0u,
+                        count > 0 ? depth + 1 : depth, text != nullptr ? reinterpret_cast<char *>(text->chars) : "");
+        }
+        for (ANTLR3_UINT32 i = count; i > 0; i--) {
+            pending.emplace_back(static_cast<pANTLR3_BASE_TREE>(t->getChild(t, i - 1)), depth + 1);
+        }
     }
 }
 
@@ -110,7 +118,7 @@ int parseScript(pOracleSQLLexer lexer, pANTLR3_COMMON_TOKEN_STREAM tokens, pOrac
             std::printf("%s\n", lexical[lexicalShown].text.c_str());
         }
         for (const std::string &report : syntax) std::printf("%s\n", report.c_str());
-        if (syntax.empty() && result.tree != nullptr) printTree(result.tree, 0);
+        if (syntax.empty() && result.tree != nullptr) printTree(result.tree);
     }
     // An input with no statement may still hold bad characters.
     for (; lexicalShown < lexical.size(); lexicalShown++) std::printf("%s\n", lexical[lexicalShown].text.c_str());

@@ -4,7 +4,9 @@
 // next one as if nothing had happened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "nesting.h"
@@ -89,5 +91,107 @@ TEST(NestingLimit, HoldsExactlyTheLimitAndNoMore)
         }
     }
 }
+
+// A flat chain of set operators is no nesting, however long: a data load
+// written as one INSERT with a branch per row has thousands of them. The
+// tree still nests to the right, every T_UNION under the one before it.
+
+struct Chain {
+    const char *name;
+    const char *before;
+    const char *first;
+    const char *branch;  // one operator and its operand
+    const char *after;
+    int branchesPerCopy;
+    std::string make(int branches, const std::string &last = "") const
+    {
+        return before + std::string(first) + repeat(branch, branches / branchesPerCopy) + last + after;
+    }
+};
+
+const Chain kChains[] = {
+    {"UnionAll", "", "SELECT A FROM T", " UNION ALL SELECT A FROM T", ";", 1},
+    {"Mixed", "", "SELECT A FROM T",
+     " UNION SELECT A FROM T UNION ALL SELECT B FROM U INTERSECT SELECT C FROM V MINUS SELECT D FROM W", ";", 4},
+    {"Parenthesised", "", "(SELECT A FROM T)", " UNION ALL (SELECT A FROM T)", ";", 1},
+    {"ParenthesisedThenPlain", "", "(SELECT A FROM T)", " UNION (SELECT A FROM T) MINUS SELECT A FROM T", ";", 2},
+    {"Ordered", "", "SELECT A FROM T", " UNION ALL SELECT A FROM T", " ORDER BY 1 FOR UPDATE;", 1},
+    {"InsertSelect", "INSERT INTO T (A, B) ", "SELECT 1, 'A' FROM DUAL", " UNION ALL SELECT 2, 'B' FROM DUAL", ";", 1},
+    {"InSubquery", "DELETE FROM T WHERE A IN (", "SELECT A FROM T", " UNION SELECT A FROM U", ");", 1},
+    {"With", "WITH Q AS (", "SELECT A FROM T", " UNION ALL SELECT A FROM T", ") SELECT A FROM Q;", 1},
+};
+
+std::string chainName(const testing::TestParamInfo<Chain> &info)
+{
+    return info.param.name;
+}
+
+// The T_UNION nodes of a tree, and the most of them on one path from the
+// root. Walked without recursion: the tree is as deep as the chain is long.
+struct UnionNodes {
+    std::size_t count = 0;
+    std::size_t onOnePath = 0;
+};
+
+UnionNodes unionNodes(pANTLR3_BASE_TREE root)
+{
+    UnionNodes out;
+    std::vector<std::pair<pANTLR3_BASE_TREE, std::size_t>> pending{{root, 0}};
+    while (!pending.empty()) {
+        auto [t, above] = pending.back();
+        pending.pop_back();
+        if (t == nullptr) continue;
+        std::size_t here = above + (t->getType(t) == T_UNION ? 1 : 0);
+        out.count += here - above;
+        out.onOnePath = std::max(out.onOnePath, here);
+        for (ANTLR3_UINT32 i = 0; i < t->getChildCount(t); i++) {
+            pending.push_back({static_cast<pANTLR3_BASE_TREE>(t->getChild(t, i)), here});
+        }
+    }
+    return out;
+}
+
+class SetOperatorChain : public testing::TestWithParam<Chain> {};
+
+// Four times the operators that used to reach the limit, and a limit of
+// 100 nested rules, which a chain of three operators reached.
+TEST_P(SetOperatorChain, AnyLengthParsesWithinTheNestingLimit)
+{
+    const int branches = 10000;
+    for (ANTLR3_UINT32 limit : {0u, 100u}) {
+        SCOPED_TRACE("limit " + std::to_string(limit));
+        SqlRuleRun r(GetParam().make(branches));
+        r.parser()->vostrelNesting.limit = limit;
+        pANTLR3_BASE_TREE tree = r.parser()->sql_statement(r.parser()).tree;
+        EXPECT_EQ(r.errorCount(), 0u);
+        EXPECT_TRUE(r.reports().empty());
+        UnionNodes unions = unionNodes(tree);
+        EXPECT_EQ(unions.count, static_cast<std::size_t>(branches));
+        EXPECT_EQ(unions.onOnePath, static_cast<std::size_t>(branches));
+    }
+}
+
+// A malformed last branch gives the reports it gives after a short chain,
+// however far its failure unwinds the chain.
+TEST_P(SetOperatorChain, AnErrorAtTheEndIsReportedAsAfterAShortChain)
+{
+    auto reports = [&](int branches) {
+        SqlRuleRun r(GetParam().make(branches, " UNION 5"));
+        r.parser()->vostrelNesting.limit = 100;
+        r.parser()->sql_statement(r.parser());
+        EXPECT_EQ(r.errorCount(), r.reports().size());
+        std::vector<std::string> out;
+        for (const vostrel::Report &report : r.reports()) {
+            out.push_back(std::to_string(report.type) + " " + report.message + " in " + report.ruleName + " at " +
+                          report.at);
+        }
+        return out;
+    };
+    std::vector<std::string> shortChain = reports(4);
+    EXPECT_FALSE(shortChain.empty());
+    EXPECT_EQ(reports(10000), shortChain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SetOperatorChain, testing::ValuesIn(kChains), chainName);
 
 }  // namespace

@@ -84,6 +84,57 @@ TEST(SelectStatement, SetOperatorsNestToTheRight)
                 });
 }
 
+// What follows an operand's own ORDER BY or FOR UPDATE goes back to the
+// operands still open to its left: the next set operator to the nearest
+// one, a clause that operand has passed to the one before it.
+TEST(SelectStatement, ClausesAfterAClosedOperand)
+{
+    const std::string u = "(T_SELECT SELECT " + kStarFrom + " (T_FROM FROM U)";
+    expectCases(CALL(select_statement),
+                {
+                    {"SELECT * FROM T UNION SELECT * FROM U ORDER BY X UNION SELECT * FROM V",
+                     "(T_SELECT SELECT " + kStarFrom + " (T_FROM FROM T) (T_UNION UNION " + u +
+                         " (T_ORDER_BY_CLAUSE ORDER BY X))) (T_UNION UNION " + selectStar("V") + "))",
+                     ""},
+                    {"SELECT * FROM T UNION SELECT * FROM U ORDER BY X ORDER BY Y",
+                     "(T_SELECT SELECT " + kStarFrom + " (T_FROM FROM T) (T_UNION UNION " + u +
+                         " (T_ORDER_BY_CLAUSE ORDER BY X))) (T_ORDER_BY_CLAUSE ORDER BY Y))",
+                     ""},
+                    {"SELECT * FROM T MINUS SELECT * FROM U FOR UPDATE ORDER BY X FOR UPDATE FOR UPDATE",
+                     "(T_SELECT SELECT " + kStarFrom + " (T_FROM FROM T) (T_UNION MINUS " + u +
+                         " (T_FOR_UPDATE_CLAUSE FOR UPDATE) (T_ORDER_BY_CLAUSE ORDER BY X) (T_FOR_UPDATE_CLAUSE FOR "
+                         "UPDATE))) (T_FOR_UPDATE_CLAUSE FOR UPDATE))",
+                     ""},
+                    {"(SELECT * FROM T) UNION (SELECT * FROM U) INTERSECT (SELECT * FROM V)",
+                     "(T_SUBQUERY ( " + selectStar("T") + " ) (T_UNION UNION (T_SUBQUERY ( " + selectStar("U") +
+                         " ) (T_UNION INTERSECT (T_SUBQUERY ( " + selectStar("V") + " ))))))",
+                     ""},
+                });
+}
+
+// A set operator whose operand does not parse ends the chain before it.
+// A parenthesised operand takes every clause that begins after it, so one
+// that does not parse there fails that operand and each parenthesised
+// operand before it back to the last plain one.
+TEST(SelectStatement, AChainEndsBeforeAnOperandThatDoesNotParse)
+{
+    const std::string t = "(T_SELECT SELECT " + kStarFrom + " (T_FROM FROM T)";
+    expectCases(CALL(select_statement),
+                {
+                    {"SELECT * FROM T UNION SELECT * FROM U UNION 5",
+                     t + " (T_UNION UNION " + selectStar("U") + "))", "UNION"},
+                    {"SELECT * FROM T UNION SELECT * FROM U UNION SELECT * FROM V ORDER",
+                     t + " (T_UNION UNION (T_SELECT SELECT " + kStarFrom + " (T_FROM FROM U) (T_UNION UNION " +
+                         selectStar("V") + "))))",
+                     "ORDER"},
+                    {"SELECT * FROM T UNION (SELECT * FROM U) ORDER", selectStar("T"), "UNION"},
+                    {"SELECT * FROM T UNION (SELECT * FROM U) UNION (SELECT * FROM V) ORDER", selectStar("T"), "UNION"},
+                    {"SELECT * FROM T UNION (SELECT * FROM U) UNION SELECT * FROM V ORDER", selectStar("T"), "UNION"},
+                    {"SELECT * FROM T UNION SELECT * FROM U UNION (SELECT * FROM V) ORDER",
+                     t + " (T_UNION UNION " + selectStar("U") + "))", "UNION"},
+                });
+}
+
 TEST(SelectStatement, AClauseThatDoesNotParseIsLeftToTheCaller)
 {
     for (const char *clause : {"WHERE", "CONNECT BY", "START WITH", "GROUP BY", "HAVING", "UNION",
@@ -757,5 +808,26 @@ TEST_P(NestingDepth, WorkGrowsLinearly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, NestingDepth, testing::ValuesIn(kShapes), vostrel::shapeName);
+
+// A flat chain of set operators: work grows linearly in its length, also
+// when the parenthesised operands all fail at an error after the last one.
+const vostrel::NestingShape kChainShapes[] = {
+    {"UnionAll", [](int n) { return "SELECT * FROM A" + repeat(" UNION ALL SELECT * FROM A", n); }, true},
+    {"Parenthesised", [](int n) { return "(SELECT * FROM A)" + repeat(" MINUS (SELECT * FROM A)", n); }, true},
+    {"ParenthesisedErrorAfter",
+     [](int n) { return "(SELECT * FROM A)" + repeat(" MINUS (SELECT * FROM A)", n) + " ORDER"; }, false},
+    {"MixedErrorAfter",
+     [](int n) { return "SELECT * FROM A" + repeat(" UNION (SELECT * FROM A) INTERSECT SELECT * FROM A", n) + " UNION 5"; },
+     false},
+};
+
+class ChainLength : public testing::TestWithParam<vostrel::NestingShape> {};
+
+TEST_P(ChainLength, WorkGrowsLinearly)
+{
+    vostrel::expectLinearMarks(GetParam(), {500, 1000, 2000, 4000}, vostrel::sql::parse);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ChainLength, testing::ValuesIn(kChainShapes), vostrel::shapeName);
 
 }  // namespace
