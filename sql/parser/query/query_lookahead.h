@@ -13,9 +13,12 @@
 #define QL_FALSE           T__143
 #define QL_FOR             T__146
 #define QL_FROM            T__147
+#define QL_INTERSECT       T__159
 #define QL_INTO            T__160
 #define QL_LEVEL           T__162
+#define QL_MINUS           T__167
 #define QL_NULL            T__175
+#define QL_ORDER           T__183
 #define QL_PRIOR           T__185
 #define QL_ROWID           T__193
 #define QL_ROWNUM          T__195
@@ -23,6 +26,8 @@
 #define QL_SET             T__199
 #define QL_SYSDATE         T__207
 #define QL_TRUE            T__212
+#define QL_UNION           T__214
+#define QL_UPDATE          T__216
 #define QL_USER            T__217
 #define QL_WITH            T__225
 #define QL_CAST            T__227

@@ -31,25 +31,19 @@
 #ifndef VOSTREL_QUERY_TAIL_H
 #define VOSTREL_QUERY_TAIL_H
 
-#define QT_FOR       T__146
-#define QT_INTERSECT T__159
-#define QT_MINUS     T__167
-#define QT_ORDER     T__183
-#define QT_UNION     T__214
-#define QT_UPDATE    T__216
-
+/* Words by the names of query_lookahead.h, included before. */
 static ANTLR3_BOOLEAN
 isSetOperator(ANTLR3_UINT32 type)
 {
-    return type == QT_UNION || type == QT_INTERSECT || type == QT_MINUS;
+    return type == QL_UNION || type == QL_INTERSECT || type == QL_MINUS;
 }
 
 /* What may follow a step of the loop, for the runtime's recovery, which
  * does not run here: the loop takes only steps it has seen parse. */
 #define QT_BIT(type, word) ((type) / 64 == (word) ? ANTLR3_UINT64_LIT(1) << ((type) % 64) : 0)
 #define QT_WORD(word)                                                                              \
-    (QT_BIT(ANTLR3_EOR_TOKEN_TYPE, word) | QT_BIT(QT_FOR, word) | QT_BIT(QT_INTERSECT, word)       \
-     | QT_BIT(QT_MINUS, word) | QT_BIT(QT_ORDER, word) | QT_BIT(QT_UNION, word))
+    (QT_BIT(ANTLR3_EOR_TOKEN_TYPE, word) | QT_BIT(QL_FOR, word) | QT_BIT(QL_INTERSECT, word)       \
+     | QT_BIT(QL_MINUS, word) | QT_BIT(QL_ORDER, word) | QT_BIT(QL_UNION, word))
 static ANTLR3_BITWORD     queryTailFollowBits[] = {QT_WORD(0), QT_WORD(1), QT_WORD(2), QT_WORD(3)};
 static ANTLR3_BITSET_LIST queryTailFollow       = {queryTailFollowBits, 4};
 
@@ -229,15 +223,15 @@ closingClauses(pOracleSQLParser ctx, VostrelFoldLevel *level)
     ANTLR3_BOOLEAN strict = level->mode != 0;
     int            outcome;
 
-    if (LA(1) == QT_FOR && (!strict || LA(2) == QT_UPDATE))
+    if (LA(1) == QL_FOR && (!strict || LA(2) == QL_UPDATE))
     {
         QT_CLAUSE(for_update_clause, forUpdateAhead, ANTLR3_FALSE);
     }
-    if (LA(1) == QT_ORDER)
+    if (LA(1) == QL_ORDER)
     {
         QT_CLAUSE(order_by_clause, orderByAhead, strict);
     }
-    if (LA(1) == QT_FOR)
+    if (LA(1) == QL_FOR)
     {
         QT_CLAUSE(for_update_clause, forUpdateAhead, strict);
     }
