@@ -63,7 +63,7 @@ repeat() { awk -v s="$1" -v n="$2" 'BEGIN { for (i = 0; i < n; i++) printf "%s",
 
 # PL/SQL inputs.
 i=0
-for f in $(cd "$src" && find tests/golden -name '*.sql' | LC_ALL=C sort); do
+for f in $(cd "$src" && find tests/plsql/golden -name '*.sql' | LC_ALL=C sort); do
     i=$((i + 1))
     cp "$src/$f" "$out/in/plsql/g$i.sql"
     broken "$src/$f" "$out/in/plsql" "g$i"

@@ -18,13 +18,13 @@ run("${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${WORK}/prefix")
 # The tool writes its listing to "output" in the working directory.
 set(tool "${WORK}/prefix/bin/Vostrel")
 file(MAKE_DIRECTORY "${WORK}/run")
-execute_process(COMMAND "${tool}" "${SOURCE}/tests/golden/driver/road.sql"
+execute_process(COMMAND "${tool}" "${SOURCE}/tests/plsql/golden/driver/road.sql"
                 WORKING_DIRECTORY "${WORK}/run" RESULT_VARIABLE status ERROR_VARIABLE err)
 if(NOT status EQUAL 0 OR NOT EXISTS "${WORK}/run/output")
   message(FATAL_ERROR "the installed tool ended with ${status} and wrote no output\n${err}")
 endif()
 file(READ "${WORK}/run/output" listing)
-file(READ "${SOURCE}/tests/golden/driver/road.out" expected)
+file(READ "${SOURCE}/tests/plsql/golden/driver/road.out" expected)
 if(NOT listing STREQUAL expected)
   message(FATAL_ERROR "the installed tool listed\n${listing}\ninstead of\n${expected}")
 endif()
@@ -51,7 +51,7 @@ if(NOT status EQUAL 2 OR NOT err STREQUAL "" OR NOT out STREQUAL expected)
   message(FATAL_ERROR "sql_tree ended with ${status}, wrote\n${err}\nto standard error and printed\n${out}\ninstead of\n${expected}")
 endif()
 # Both front ends, linked into one program through the package's targets.
-run("${CMAKE_COMMAND}" -S "${SOURCE}/tests/install_consumer" -B "${WORK}/consumer"
+run("${CMAKE_COMMAND}" -S "${SOURCE}/tests/shared/install_consumer" -B "${WORK}/consumer"
     "-DCMAKE_PREFIX_PATH=${WORK}/prefix")
 run("${CMAKE_COMMAND}" --build "${WORK}/consumer")
 run("${WORK}/consumer/consumer")

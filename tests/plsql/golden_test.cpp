@@ -1,4 +1,4 @@
-// Every tests/golden/<area>/<name>.sql is run through the tool and its
+// Every tests/plsql/golden/<area>/<name>.sql is run through the tool and its
 // "output" compared with <name>.out. An .out holding just "ERROR" expects
 // a parse with errors: exit status 2 and no "output".
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace {
 std::vector<std::string> cases()
 {
     std::vector<std::string> out;
-    for (const auto &e : fs::recursive_directory_iterator(fs::path(VOSTREL_TEST_DATA) / "golden")) {
+    for (const auto &e : fs::recursive_directory_iterator(fs::path(VOSTREL_TEST_DATA) / "plsql" / "golden")) {
         if (e.path().extension() == ".sql") out.push_back(e.path().string());
     }
     std::sort(out.begin(), out.end());
@@ -24,7 +24,7 @@ std::vector<std::string> cases()
 
 std::string caseName(const testing::TestParamInfo<std::string> &info)
 {
-    fs::path p = fs::relative(info.param, fs::path(VOSTREL_TEST_DATA) / "golden");
+    fs::path p = fs::relative(info.param, fs::path(VOSTREL_TEST_DATA) / "plsql" / "golden");
     std::string name = p.replace_extension().string();
     for (char &c : name) {
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
