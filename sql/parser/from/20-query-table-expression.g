@@ -12,11 +12,11 @@ query_table_expression
       ( options { backtrack = false; k = 1; }
       : AT_SIGN dblink_name
       | { partitionExtensionAhead(CTX) == 1 }?=> {} partition_extension_clause
-      | { partitionExtensionAhead(CTX) == 2 }?=> ( (partition_extension_clause)=> partition_extension_clause )?
+      | (partition_extension_clause)=> { partitionExtensionAhead(CTX) == 2 }?=> partition_extension_clause
       )?
       ( options { backtrack = false; k = 1; }
       : { sampleClauseAhead(CTX) == 1 }?=> {} sample_clause
-      | { sampleClauseAhead(CTX) == 2 }?=> ( (sample_clause)=> sample_clause )?
+      | (sample_clause)=> { sampleClauseAhead(CTX) == 2 }?=> sample_clause
       )?
       ( (pivot_clause)=> pivot_clause
       | (unpivot_clause)=> unpivot_clause

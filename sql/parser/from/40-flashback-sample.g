@@ -20,9 +20,9 @@ sample_clause
       ( options { backtrack = false; k = 1; }
       : { LA(1) == ID && LA(2) == LPAREN && LA(3) == NUMBER }?=>
         {} k_seed LPAREN seed_value RPAREN
-      | { LA(1) == ID && LA(2) == LPAREN
+      | (k_seed LPAREN seed_value RPAREN)=> { LA(1) == ID && LA(2) == LPAREN
           && ((LA(3) == BINDVAR && LA(4) == RPAREN) || (LA(3) == COLON && LA(4) == NUMBER && LA(5) == RPAREN)) }?=>
-        ( (k_seed LPAREN seed_value RPAREN)=> k_seed LPAREN seed_value RPAREN )?
+        k_seed LPAREN seed_value RPAREN
       )?
     ;
 

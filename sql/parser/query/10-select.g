@@ -16,13 +16,13 @@ select_statement
         ( (group_by_clause)=> group_by_clause )?
         ( (k_model ( k_main | k_partition | k_dimension ))=> model_clause )?
         ( options { k = 1; backtrack = false; } : { operand }?=> query_tail[ANTLR3_TRUE, ANTLR3_FALSE] )?
-        ( options { k = 1; backtrack = false; greedy = true; }
-        : { !operand }?=>
-          ( (union_clause)=> union_clause )*
-          ( (for_update_clause)=> fu1=for_update_clause )?
-          ( (order_by_clause)=> order_by_clause )?
-          ( (for_update_clause)=> fu2=for_update_clause )?
-        )?
+        // The clauses after a whole query (an operand leaves them to query_tail),
+        // each taken when it parses: a gate each, since one optional group that
+          ( options { backtrack = false; } : { !operand && unionAhead(CTX) }?=> union_clause )*
+          ( options { backtrack = false; } : { !operand && forUpdateAhead(CTX) }?=> fu1=for_update_clause )?
+          ( options { backtrack = false; } : { !operand && orderByAhead(CTX) }?=> order_by_clause )?
+          ( options { backtrack = false; } : { !operand && forUpdateAhead(CTX) }?=> fu2=for_update_clause )?
+        // may take nothing has the generator weigh every word that may follow.
           -> ^(T_SELECT subquery_factoring_clause? r_select r_distinct? r_unique? r_union? r_all?
                 select_list ^(T_FROM r_from table_reference_list) where_clause?
                 hierarchical_query_clause? group_by_clause? model_clause? union_clause*

@@ -23,30 +23,30 @@ subquery
         )
       )=>
       LPAREN select_statement RPAREN
-      ( options { backtrack = false; }
+      ( options { backtrack = false; k = 1; }
       : { strict }?=> group_by_clause
       | (group_by_clause)=> group_by_clause
       )?
       ( (k_model ( k_main | k_partition | k_dimension ))=> model_clause )?
       ( options { k = 1; backtrack = false; } : { operand }?=> query_tail[ANTLR3_TRUE, strict] )?
-      ( options { k = 1; backtrack = false; greedy = true; }
-      : { !operand }?=>
-        ( (union_clause)=> union_clause )*
-        ( (for_update_clause)=> for_update_clause )?
-        ( (order_by_clause)=> order_by_clause )?
-        ( (for_update_clause)=> for_update_clause )?
-      )?
+      // The clauses after a whole query, each taken when it parses (as in
+      // select_statement).
+        ( options { backtrack = false; } : { !operand && unionAhead(CTX) }?=> union_clause )*
+        ( options { backtrack = false; } : { !operand && forUpdateAhead(CTX) }?=> for_update_clause )?
+        ( options { backtrack = false; } : { !operand && orderByAhead(CTX) }?=> order_by_clause )?
+        ( options { backtrack = false; } : { !operand && forUpdateAhead(CTX) }?=> for_update_clause )?
+      // (An operand leaves them to query_tail.)
     | LPAREN subquery RPAREN
-      ( (group_by_clause)=> group_by_clause )?
+      ( options { k = 1; } : (group_by_clause)=> group_by_clause )?
       ( (k_model ( k_main | k_partition | k_dimension ))=> model_clause )?
       ( options { k = 1; backtrack = false; } : { operand }?=> query_tail[ANTLR3_TRUE, ANTLR3_FALSE] )?
-      ( options { k = 1; backtrack = false; greedy = true; }
-      : { !operand }?=>
-        ( (union_clause)=> union_clause )*
-        ( (for_update_clause)=> for_update_clause )?
-        ( (order_by_clause)=> order_by_clause )?
-        ( (for_update_clause)=> for_update_clause )?
-      )?
+      // The clauses after a whole query, each taken when it parses (as in
+      // select_statement).
+        ( options { backtrack = false; } : { !operand && unionAhead(CTX) }?=> union_clause )*
+        ( options { backtrack = false; } : { !operand && forUpdateAhead(CTX) }?=> for_update_clause )?
+        ( options { backtrack = false; } : { !operand && orderByAhead(CTX) }?=> order_by_clause )?
+        ( options { backtrack = false; } : { !operand && forUpdateAhead(CTX) }?=> for_update_clause )?
+      // (An operand leaves them to query_tail.)
     ;
 
 // One set operator and its right operand. The operand takes every set

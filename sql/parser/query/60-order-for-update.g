@@ -36,7 +36,7 @@ for_update_clause
       )?
       ( options { backtrack = false; k = 1; }
       : { LA(2) == NUMBER }?=> {} k_wait NUMBER
-      | { LA(2) == ID }?=> ( (k_skip k_locked)=> k_skip k_locked )?
+      | (k_skip k_locked)=> { LA(2) == ID }?=> k_skip k_locked
       | r_nowait
       )?
         -> ^(T_FOR_UPDATE_CLAUSE r_for r_update r_of? for_update_clause_part_first?

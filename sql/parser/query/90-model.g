@@ -8,10 +8,10 @@ model_clause
     : k_model main_model
       ( options { backtrack = false; k = 1; }
       : { LA(1) == T__215 }?=> {} cell_reference_options
-      | { LA(1) == T__242 || LA(1) == ID }?=> ( (cell_reference_options)=> cell_reference_options )?
+      | { LA(1) == T__242 || LA(1) == ID }?=> ( options { k = 1; } : (cell_reference_options)=> cell_reference_options )?
       )?
       ( (return_rows_clause)=> return_rows_clause )?
-      ( (reference_model)=> reference_model )*
+      ( options { k = 1; } : (reference_model)=> reference_model )*
         -> ^(T_MODEL k_model main_model cell_reference_options? return_rows_clause? reference_model*)
     ;
 

@@ -8,17 +8,14 @@
  * grammar reads the chain a few rule calls deeper per operator. Here the
  * operand of a union_clause is read only as far as its tail (the set
  * operators, FOR UPDATE and ORDER BY after it); there it stops and leaves
- * the tail to the union_clause, whose query_tail reads it in a loop:
- *
- *   ( (union_clause)=> union_clause )*
- *   ( (for_update_clause)=> for_update_clause )?
- *   ( (order_by_clause)=> order_by_clause )?
- *   ( (for_update_clause)=> for_update_clause )?
- *
+ * the tail to the union_clause, whose query_tail reads it in a loop: any
+ * number of set operators, then FOR UPDATE, ORDER BY and FOR UPDATE, each
+ * taken when it parses (unionAhead, forUpdateAhead and orderByAhead below,
+ * which select_statement and subquery use for the tail of a whole query),
  * for that operand and, in a stack, for every operand chained to its
  * right: the union_clauses it calls leave their operands open in turn, the
  * innermost is finished first, and its trees go to the node the recursion
- * would have added them to. The decisions are the ones above, predicates
+ * would have added them to. The decisions are the grammar's, predicates
  * and all, but while speculating, where only the outcome counts, an
  * operator is tried at once (its failure ends the loop) rather than
  * speculated a second time, which would nest once per operator again.
