@@ -4,7 +4,8 @@
 #   LEXER_HEAD <files...>   lexer actions, which must precede every rule
 #   PARSER <dirs...>        parser rule folders, in the grammar's order
 #   LEXER <dir>             lexer rule folder
-#   [REQUIRE <file>])       rules the grammar must define
+#   [REQUIRE <file>]        rules the grammar must define
+#   [SLOW <text>])          said when the generation starts, if it is long
 # Joins the fragments into <Name>.g in the build tree: the header, the
 # parser rules folder by folder, then the lexer rules, the vocabulary's
 # literal words first since a lexer's order breaks ties between tokens.
@@ -13,7 +14,7 @@
 # vocabulary tokens/<Name>.tokens and builds them into the static library
 # <Name>, installed with its two headers.
 function(vostrel_front_end name)
-  cmake_parse_arguments(G "" "LEXER;REQUIRE" "HEAD;LEXER_HEAD;PARSER" ${ARGN})
+  cmake_parse_arguments(G "" "LEXER;REQUIRE;SLOW" "HEAD;LEXER_HEAD;PARSER" ${ARGN})
   set(frame "${PROJECT_SOURCE_DIR}/recognizer/parser_frame.g")
   set(fragments ${G_HEAD} ${frame} ${G_LEXER_HEAD})
   foreach(dir ${G_PARSER} ${G_LEXER})
@@ -33,6 +34,10 @@ function(vostrel_front_end name)
     list(APPEND inputs ${G_REQUIRE})
   endif()
 
+  set(slow "")
+  if(G_SLOW)
+    set(slow " (${G_SLOW})")
+  endif()
   set(gdir "${CMAKE_CURRENT_BINARY_DIR}/grammar")
   set(grammar "${gdir}/${name}.g")
   set(generated "${gdir}/${name}Lexer.c" "${gdir}/${name}Lexer.h"
@@ -48,10 +53,10 @@ function(vostrel_front_end name)
   add_custom_command(
     OUTPUT ${generated}
     COMMAND "${CMAKE_COMMAND}" -DANTLR=${ANTLR3} -DGRAMMAR=${grammar}
-            -DLIB=${PROJECT_SOURCE_DIR}/tokens -DOUTDIR=${gdir}
+            -DLIB=${PROJECT_SOURCE_DIR}/tokens -DOUTDIR=${gdir} -DHEAP=${VOSTREL_ANTLR_HEAP}
             -P "${PROJECT_SOURCE_DIR}/cmake/RunAntlr.cmake"
     DEPENDS "${grammar}" "${vocabulary}" "${PROJECT_SOURCE_DIR}/cmake/RunAntlr.cmake"
-    COMMENT "Generating ${name} lexer and parser"
+    COMMENT "Generating ${name} lexer and parser${slow}"
     VERBATIM)
   add_library(${name} STATIC ${generated})
   target_include_directories(${name} PUBLIC

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Set-up, build, and a run of the tool on the bundled example package.
+# JOBS sets the number of parallel build jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,7 +8,7 @@ scripts/setup.sh
 # Everything cmake --install installs, without the test suites (which
 # scripts/test.sh switches back on).
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVOSTREL_TESTS=OFF
-cmake --build build -j"$(nproc)"
+cmake --build build -j"${JOBS:-$(nproc)}"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

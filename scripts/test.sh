@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Set-up, build, and every test under CTest: once as built for use, once
 # with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
+# JOBS sets the number of parallel build and test jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 # The tests are switched on by name: scripts/example.sh configures the same
 # build directory without them.
