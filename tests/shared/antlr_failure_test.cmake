@@ -9,7 +9,7 @@ file(WRITE "${WORK}/G.g" "grammar G;\n")
 # mode, expected result (0 or 1), a regex the output must match (CMake
 # wraps messages: white space is folded to one blank before matching)
 set(cases
-  "ok|0|^$"
+  "ok|0|^-- Generated G.g in [0-9]+ s$"
   "out-of-memory|1|antlr3 ran out of memory on [^|]*/G.g after [0-9]+ s: its Java heap \\(VOSTREL_ANTLR_HEAP\\) is 768m, and this grammar needs more\\. Give it more with: cmake -DVOSTREL_ANTLR_HEAP=<size, such as 2g> <build directory>, then build again\\."
   "killed|1|antlr3 was stopped by a signal on [^|]*/G.g after [0-9]+ s: Subprocess killed\\. [^|]*out-of-memory killer[^|]*VOSTREL_ANTLR_HEAP, 768m[^|]*-j1"
   "grammar-error|1|error\\(100\\): G.g:3:1: syntax error.*antlr3 failed on [^|]*/G.g with exit status 1"
