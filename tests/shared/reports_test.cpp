@@ -75,8 +75,9 @@ const Case kCases[] = {
       {kUnwanted, 5, 9, "3", 41},
       {kSet, 6, 13, ";", 49}}},
 
-    // A host's script: predicates fail in the first two statements with
-    // errors, then a token is unwanted in each of the last two.
+    // A host's script: in the two UPDATEs a word after the first value
+    // fails the error-logging clause's predicate, then each INSERT has an
+    // unwanted token.
     {"SqlStatementByStatement", Front::Sql,
      "SELECT B FROM U;\nUPDATE T SET A = 1 B = 2;\nSELECT B FROM U;\nUPDATE T SET C = 1 D = 2;\n"
      "INSERT INTO T VALUES (1 2);\nINSERT INTO T VALUES (3 4);\n",
