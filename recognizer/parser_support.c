@@ -7,6 +7,39 @@
 /* The runtime's own steps, kept for everything the replacements pass on.
  * They are the same functions for every parser, so one copy serves all. */
 static void (*runtimeDisplayRecognitionError)(pANTLR3_BASE_RECOGNIZER, pANTLR3_UINT8 *);
+static void *(*runtimeRecoverFromMismatchedToken)(pANTLR3_BASE_RECOGNIZER, ANTLR3_UINT32, pANTLR3_BITSET_LIST);
+static void *(*runtimeRecoverFromMismatchedSet)(pANTLR3_BASE_RECOGNIZER, pANTLR3_BITSET_LIST);
+
+/* The runtime's single-token recovery (an unwanted token dropped, a missing
+ * one made up, or neither) records the error in the state's exception only
+ * when there is none; after the first error of a parse there always is, so
+ * every later one was reported with the first one's line, offset and token.
+ * Each mismatch gets a record of its own here, made as the runtime makes
+ * the first; an error raised and not yet recovered from is this one. The
+ * runtime chains the records and frees them with the parser. (A match that
+ * fails while speculating returns before any recovery: nothing is made.) */
+static void
+recordMismatch(pANTLR3_BASE_RECOGNIZER recognizer)
+{
+    if (recognizer->state->exception == NULL || !recognizer->state->error)
+    {
+        antlr3RecognitionExceptionNew(recognizer);
+    }
+}
+
+static void *
+recoverFromMismatchedToken(pANTLR3_BASE_RECOGNIZER recognizer, ANTLR3_UINT32 ttype, pANTLR3_BITSET_LIST follow)
+{
+    recordMismatch(recognizer);
+    return runtimeRecoverFromMismatchedToken(recognizer, ttype, follow);
+}
+
+static void *
+recoverFromMismatchedSet(pANTLR3_BASE_RECOGNIZER recognizer, pANTLR3_BITSET_LIST follow)
+{
+    recordMismatch(recognizer);
+    return runtimeRecoverFromMismatchedSet(recognizer, follow);
+}
 
 /* The runtime's display of a mismatched set loads the expected set into a
  * bit set it never frees, leaking memory with every such report. This
@@ -413,6 +446,10 @@ vostrelParserInstall(pANTLR3_PARSER parser, pANTLR3_BASE_TREE_ADAPTOR adaptor)
 {
     runtimeDisplayRecognitionError = parser->rec->displayRecognitionError;
     parser->rec->displayRecognitionError = displayParserError;
+    runtimeRecoverFromMismatchedToken = parser->rec->recoverFromMismatchedToken;
+    parser->rec->recoverFromMismatchedToken = recoverFromMismatchedToken;
+    runtimeRecoverFromMismatchedSet = parser->rec->recoverFromMismatchedSet;
+    parser->rec->recoverFromMismatchedSet = recoverFromMismatchedSet;
     adaptor->addChild = addChildAdopting;
     adaptor->rulePostProcessing = rulePostProcessingReusingRoots;
     ((pANTLR3_COMMON_TREE_ADAPTOR)adaptor->super)->super = NULL;

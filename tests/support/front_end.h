@@ -142,6 +142,43 @@ ParseResult parseWith(const std::string &text)
     return out;
 }
 
+// Parses the text from the start rule, once or, statementByStatement,
+// again and again up to the end of the input.
+template <class Traits>
+ReportedParse parseReportingWith(const std::string &text, bool hostDisplay, bool statementByStatement)
+{
+    struct Capture {
+        static void display(pANTLR3_BASE_RECOGNIZER rec, pANTLR3_UINT8 *)
+        {
+            pANTLR3_EXCEPTION ex = rec->state->exception;
+            auto *token = static_cast<pANTLR3_COMMON_TOKEN>(ex->token);
+            std::string text = "<EOF>";
+            if (token != nullptr && token->getType(token) != ANTLR3_TOKEN_EOF) text = tokenOf(token).text;
+            static_cast<std::vector<SyntaxReport> *>(rec->state->userp)
+                ->push_back(SyntaxReport{ex->type, ex->message ? static_cast<const char *>(ex->message) : "",
+                                         ex->line, ex->charPositionInLine, text,
+                                         static_cast<std::int64_t>(ex->index)});
+        }
+    };
+    FrontEnd<Traits> f(text);
+    typename Traits::Parser parser = Traits::newParser(f.tokens);
+    if (parser == nullptr) throw std::runtime_error("no parser");
+    ReportedParse out{};
+    if (hostDisplay) {
+        parser->pParser->rec->state->userp = &out.reports;
+        parser->pParser->rec->displayRecognitionError = Capture::display;
+    }
+    pANTLR3_INT_STREAM in = f.tokens->tstream->istream;
+    do {
+        ANTLR3_MARKER before = in->index(in);
+        Traits::start(parser);
+        if (in->index(in) == before) break;  // a rule that reads nothing would read nothing again
+    } while (statementByStatement && in->_LA(in, 1) != ANTLR3_TOKEN_EOF);
+    out.errors = parser->pParser->rec->state->errorCount;
+    parser->free(parser);
+    return out;
+}
+
 struct Report {
     ANTLR3_UINT32 type;
     std::string message;

@@ -39,4 +39,9 @@ LexResult lex(const std::string &text) { return lexWith<PlsqlTraits>(text); }
 
 ParseResult parse(const std::string &text) { return parseWith<PlsqlTraits>(text); }
 
+ReportedParse parseReporting(const std::string &text, bool hostDisplay)
+{
+    return parseReportingWith<PlsqlTraits>(text, hostDisplay, false);
+}
+
 }  // namespace vostrel
