@@ -164,6 +164,53 @@ TEST(StartRule, Errors)
     expectFirstFailedPredicate(commit, "k_merge", "MERGE");
 }
 
+// The runtime's recovery set with ';' in it, as a host parsing a script
+// may install it (examples/sql_tree).
+pANTLR3_BITSET (*runtimeRecoverySet)(pANTLR3_BASE_RECOGNIZER);
+pANTLR3_BITSET recoverToSemicolon(pANTLR3_BASE_RECOGNIZER recognizer)
+{
+    pANTLR3_BITSET set = runtimeRecoverySet(recognizer);
+    set->add(set, SEMI);
+    return set;
+}
+
+// Where the parser stands after a statement in error: a host parsing a
+// script goes on from there, or past the statement's ';'.
+TEST(StartRule, WhereAStatementInErrorEnds)
+{
+    struct Case {
+        const char *text;
+        const char *next;        // the first token left ("" the end of the input)
+        const char *nextWithSemi;  // the same with ';' in the recovery set
+    } cases[] = {
+        // An error in a statement's rule: the recovery stops at the ';'.
+        {"UPDATE T SET A = WHERE B = 1; SELECT", "SELECT", "SELECT"},
+        {"DELETE T WHERE; SELECT", "SELECT", "SELECT"},
+        // An error in the start rule, which only the end of the input may
+        // follow: nothing begins a statement there, or a clause after a
+        // query does not parse, so the query ends before it.
+        {"CREATE TABLE X (A NUMBER); SELECT", "", ";"},
+        {"; SELECT", "", ";"},
+        {"SELECT A FROM T ORDER BY; SELECT", "", ";"},
+        // A statement that begins with a name is read as MERGE, on through
+        // the statement after it.
+        {"COMMIT; DELETE FROM T; SELECT", "SELECT", "SELECT"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(nextAfter(c.text, CALL(sql_statement)), c.next);
+
+        SqlRuleRun r(c.text);
+        runtimeRecoverySet = r.parser()->pParser->rec->computeErrorRecoverySet;
+        r.parser()->pParser->rec->computeErrorRecoverySet = recoverToSemicolon;
+        r.parser()->sql_statement(r.parser());
+        EXPECT_GE(r.errorCount(), 1u);
+        pANTLR3_TOKEN_STREAM ts = r.parser()->pParser->tstream;
+        pANTLR3_COMMON_TOKEN next = ts->_LT(ts, 1);
+        EXPECT_EQ(next->getType(next) == ANTLR3_TOKEN_EOF ? "" : vostrel::tokenOf(next).text, c.nextWithSemi);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // DML target
 

@@ -2,8 +2,8 @@
 // (DENSE_RANK, PERCENT_RANK, LISTAGG) or end in KEEP, and each is tried
 // whole; any other call takes the general form: one argument or the star,
 // and an OVER part only where OVER ( is followed by what can open a window,
-// so SUM(x) OVER w leaves OVER w to the caller.
-//
+// so SUM(x) OVER w leaves OVER w to the caller. The forms and the name are in 80-aggregates.g,
+// where analytic calls (45-analytic.g) find the forms they share; a move reorders the parser context.
 // The empty actions keep the word tests of the forms out of the decisions
 // before them: the OVER part is chosen by token types alone.
 aggregate_function

@@ -3,7 +3,7 @@
 // taken here with or without it. Any other call needs its OVER part.
 //
 // The empty action keeps the word tests of the forms out of the callers'
-// decisions.
+// decisions. What stands inside OVER and the analytic DENSE_RANK and PERCENT_RANK are in 82-analytic.g.
 analytic_function
     : {}
       ( options { k = 1; } :
@@ -16,7 +16,7 @@ analytic_function
         k_over LPAREN analytic_clause RPAREN
       )
     ;
-
+// Split: OVER's inside serves aggregate and analytic calls alike, so it sorts after both, among the parts.
 // The head of a general analytic call. Every part inside the parentheses
 // is optional, the first argument too, so f(, a) and f(DISTINCT) pass;
 // the null treatment may only follow the last argument.

@@ -1,10 +1,10 @@
 // The function of an aggregate call. COUNT is always the keyword, never
-// a name.
+// a name. The aggregate call, aggregate_function, is in 40-aggregate.g.
 aggregate_function_name
     : k_count
     | qualified_function_name
     ;
-
+// Split: the forms below serve 40-aggregate.g, two of them 45-analytic.g too, so they sort after both, among the parts.
 // The hypothetical-set forms. Their ordering is matched word by word, so
 // it makes no ORDER BY node; an option or a further item is taken only
 // where it parses whole, so the list ends before anything else.

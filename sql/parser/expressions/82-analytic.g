@@ -1,9 +1,9 @@
 // What stands inside OVER ( ... ); it may be empty. A window needs an
-// ORDER BY before it.
+// ORDER BY before it. The analytic call itself, analytic_function, is in 45-analytic.g.
 analytic_clause
     : query_partition_clause? ( order_by_clause windowing_clause? )?
     ;
-
+// Split: analytic_clause serves 40-aggregate.g, 45-analytic.g and 80-aggregates.g, so it sorts after them, among the parts.
 // The bounds are not compared: any bound may stand on either side.
 windowing_clause
     : ( r_rows | k_range )
