@@ -74,9 +74,8 @@ void keepSyntaxError(pANTLR3_BASE_RECOGNIZER recognizer, pANTLR3_UINT8 *)
     if (token == nullptr || token->getType(token) == ANTLR3_TOKEN_EOF) {
         text = "line " + std::to_string(ex->line) + ": syntax error at the end of the input";
     } else {
-        // The token's own place: for a missing token the runtime makes one
-        // up where it is missing, but may reuse the exception of an earlier
-        // error, leaving its line, position and index as they were.
+        // The token's own place (a missing token is made up where it is
+        // missing).
         text = where(token->getLine(token), token->getCharPositionInLine(token)) + ": syntax error at '" +
                reinterpret_cast<const char *>(token->getText(token)->chars) + "'";
     }
@@ -153,10 +152,8 @@ ANTLR3_MARKER goOnAfterError(pOracleSQLParser parser, pANTLR3_TOKEN_STREAM ts, A
     if (semi < count) is->consume(is);
 
     // The recovery's state would keep the next statement's first error
-    // from being reported. And for a mismatched token the runtime reuses
-    // its last exception, with the line, position and at times the token
-    // of the error before: freeing them keeps this statement's errors out
-    // of the next one's reports.
+    // from being reported. The exceptions of this statement's errors are
+    // no longer needed: a long script need not keep them to the end.
     pANTLR3_RECOGNIZER_SHARED_STATE state = parser->pParser->rec->state;
     state->errorRecovery = ANTLR3_FALSE;
     state->lastErrorIndex = -1;
