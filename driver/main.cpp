@@ -149,6 +149,12 @@ int main(int argc, char *argv[])
     // as a full disk does, with its reason, rather than ending the tool on
     // a signal.
     std::signal(SIGPIPE, SIG_IGN);
+    // printf to an unbuffered stream formats into a buffer of 8 KB on the
+    // stack: under a small stack limit (ulimit -s) the reports would not
+    // fit in what the nesting limit's stack floor keeps in reserve. Every
+    // message ends its line, and so is written at once.
+    static char errorBuffer[BUFSIZ];
+    std::setvbuf(stderr, errorBuffer, _IOLBF, sizeof errorBuffer);
 
     struct rlimit addressSpace;
     if (getrlimit(RLIMIT_AS, &addressSpace) != 0 || addressSpace.rlim_cur == RLIM_INFINITY) {

@@ -4,6 +4,8 @@
 // next one as if nothing had happened.
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -68,6 +70,22 @@ TEST_P(DeepStatement, TheNextStatementParsesNormally)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DeepStatement, testing::ValuesIn(kShapes), vostrel::nestedName);
+
+// The least stacks a thread may have stop even three parentheses, and the
+// nesting error's report must fit in the half of the stack the floor keeps
+// (see the PL/SQL nesting tests); it is the one printf writes.
+TEST(NestingOnTheLeastStacks, ReportsTheErrorNotASignal)
+{
+    const std::string text = "SELECT (((1))) FROM T;";
+    for (std::size_t bytes : {static_cast<std::size_t>(PTHREAD_STACK_MIN), std::size_t{20} << 10}) {
+        SCOPED_TRACE(std::to_string(bytes) + " bytes");
+        vostrel::ReportedOutcome o = vostrel::parseOnStack<vostrel::SqlTraits>(text, bytes);
+        EXPECT_EQ(o.errors, 1u);
+        EXPECT_EQ(o.err, o.expected);
+        EXPECT_EQ(o.err.find("test(1)  : error 100 : nesting limit reached: the stack is nearly full, at offset "), 0u)
+            << o.err;
+    }
+}
 
 // Calls in progress at the innermost operand: 11 and 7 a level for
 // parenthesised expressions, 18 and 8 a level for IN subqueries.

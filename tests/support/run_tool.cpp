@@ -64,7 +64,8 @@ pid_t startTool(const std::string &dir, const std::vector<std::string> &args, co
             struct rlimit limit = {limits.addressSpace, limits.addressSpace};
             if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(127);
         }
-        execv(tool.c_str(), argv.data());
+        char *noEnvironment[] = {nullptr};
+        execve(tool.c_str(), argv.data(), limits.stack != 0 ? noEnvironment : environ);
         _exit(127);
     }
     return pid;

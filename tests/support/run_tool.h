@@ -18,7 +18,9 @@ struct ToolRun {
     bool killed = false;                // it did not end in time and was killed
 };
 
-// Limits the tool runs under, in bytes; 0 leaves a limit as it is.
+// Limits the tool runs under, in bytes; 0 leaves a limit as it is. Under a
+// stack limit the tool runs with no environment, whose strings would take
+// room at the top of its stack.
 struct ToolLimits {
     std::size_t addressSpace = 0;
     std::size_t stack = 0;
