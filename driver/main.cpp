@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -143,6 +144,17 @@ void *runParse(void *argument)
 int main(int argc, char *argv[])
 {
     Run run{(argc >= 2 && argv[1] != nullptr) ? argv[1] : "./input", 1};
+
+    // An "output" that is a pipe whose reader has gone fails to be written
+    // as a full disk does, with its reason, rather than ending the tool on
+    // a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    // printf to an unbuffered stream formats into a buffer of 8 KB on the
+    // stack: under a small stack limit (ulimit -s) the reports would not
+    // fit in what the nesting limit's stack floor keeps in reserve. Every
+    // message ends its line, and so is written at once.
+    static char errorBuffer[BUFSIZ];
+    std::setvbuf(stderr, errorBuffer, _IOLBF, sizeof errorBuffer);
 
     struct rlimit addressSpace;
     if (getrlimit(RLIMIT_AS, &addressSpace) != 0 || addressSpace.rlim_cur == RLIM_INFINITY) {

@@ -1,23 +1,87 @@
 /* Chains folded to the right (vostrel_recognizer.h). */
+#include <stddef.h>
 #include <stdint.h>
 #include <string.h>
 
 #include "vostrel_recognizer.h"
 
+/* Twice the room of an array of `count` items of `size` bytes that is in
+ * `inPlace` or on the heap: a block of the heap, or null when memory runs
+ * out (the array is left as it was). */
+static void *
+grown(void *items, const void *inPlace, ANTLR3_UINT32 count, size_t size)
+{
+    void  *block;
+    size_t bytes;
+
+    if ((size_t)count > UINT32_MAX / 2 / size)
+    {
+        return NULL;
+    }
+    bytes = (size_t)count * 2 * size;
+    if (items != inPlace)
+    {
+        return ANTLR3_REALLOC(items, (ANTLR3_UINT32)bytes);
+    }
+    block = ANTLR3_MALLOC(bytes);
+    if (block != NULL)
+    {
+        memcpy(block, items, (size_t)count * size);
+    }
+    return block;
+}
+
+/* The runtime's free of a parser; the same for every parser. The runtime
+ * never reads a parser's super pointer, which leads here to the folded
+ * chains' state in the parser's context. */
+static void (*runtimeParserFree)(pANTLR3_PARSER);
+
+static void
+freeParser(pANTLR3_PARSER parser)
+{
+    VostrelFold *fold = (VostrelFold *)parser->super;
+
+    if (fold->callers != fold->callersInPlace)
+    {
+        ANTLR3_FREE(fold->callers);
+    }
+    fold->callers    = NULL;
+    fold->callerRoom = 0;
+    runtimeParserFree(parser);
+}
+
+void
+vostrelFoldOpen(VostrelFold *fold, pANTLR3_PARSER parser)
+{
+    fold->callers     = fold->callersInPlace;
+    fold->callerRoom  = VOSTREL_FOLD_CALLERS;
+    parser->super     = fold;
+    runtimeParserFree = parser->free;
+    parser->free      = freeParser;
+}
+
+/* The callers' room outlives the parse, for the next one. */
 void
 vostrelFoldStart(VostrelFold *fold)
 {
-    memset(fold, 0, sizeof *fold);
+    memset(fold, 0, offsetof(VostrelFold, callerRoom));
 }
 
 void
 vostrelFoldPlace(VostrelFold *fold, ANTLR3_UINT32 depth, ANTLR3_UINT32 backtracking, ANTLR3_UINT32 role)
 {
     VostrelFoldCaller *caller;
+    VostrelFoldCaller *callers;
 
-    if (fold->callerCount == VOSTREL_FOLD_CALLERS)
+    if (fold->callerCount == fold->callerRoom)
     {
-        return;
+        callers = (VostrelFoldCaller *)grown(fold->callers, fold->callersInPlace, fold->callerRoom, sizeof *callers);
+        if (callers == NULL)
+        {
+            return;
+        }
+        fold->callers    = callers;
+        fold->callerRoom *= 2;
     }
     caller               = &fold->callers[fold->callerCount++];
     caller->depth        = depth;
@@ -129,31 +193,19 @@ vostrelFoldInit(VostrelFoldStack *stack)
 ANTLR3_BOOLEAN
 vostrelFoldReserve(VostrelFoldStack *stack)
 {
-    VostrelFoldLevel *grown;
-    size_t            size;
+    VostrelFoldLevel *levels;
 
     if (stack->count < stack->size)
     {
         return ANTLR3_TRUE;
     }
-    size = (size_t)stack->size * 2;
-    if (size > UINT32_MAX / sizeof *grown)
+    levels = (VostrelFoldLevel *)grown(stack->levels, stack->inline_, stack->size, sizeof *levels);
+    if (levels == NULL)
     {
         return ANTLR3_FALSE;
     }
-    grown = (VostrelFoldLevel *)(stack->levels == stack->inline_
-                                     ? ANTLR3_MALLOC(size * sizeof *grown)
-                                     : ANTLR3_REALLOC(stack->levels, (ANTLR3_UINT32)(size * sizeof *grown)));
-    if (grown == NULL)
-    {
-        return ANTLR3_FALSE;
-    }
-    if (stack->levels == stack->inline_)
-    {
-        memcpy(grown, stack->inline_, sizeof stack->inline_);
-    }
-    stack->levels = grown;
-    stack->size   = (ANTLR3_UINT32)size;
+    stack->levels = levels;
+    stack->size *= 2;
     return ANTLR3_TRUE;
 }
 

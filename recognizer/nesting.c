@@ -3,13 +3,17 @@
 #include <pthread.h>
 #include <stdint.h>
 #include <stdio.h>
+#include <string.h>
 
+#include "reports.h"
 #include "vostrel_recognizer.h"
 
 /* Room kept below the last checked frame: one rule's frame with what it
  * calls before its first rule call (look-ahead, a prediction, an error
  * report) must fit into it. Frames are several times larger with the
- * address sanitizer. On a small stack at most half of it is kept. */
+ * address sanitizer. On a small stack at most half of it is kept: 8 KB on
+ * the least stack a thread may have, where the nesting error's own report
+ * is written through a small buffer (reports.h). */
 #if defined(__SANITIZE_ADDRESS__)
 #define STACK_RESERVE (512 * 1024)
 #elif defined(__has_feature)
@@ -88,7 +92,11 @@ trip(pANTLR3_PARSER parser, VostrelNesting *nesting)
     }
     else
     {
-        snprintf(nesting->message, sizeof nesting->message, "nesting limit reached: the stack is nearly full");
+        /* Copied rather than formatted: printf's machinery takes more of
+         * what is left of the stack than a copy. */
+        static const char stackFull[] = "nesting limit reached: the stack is nearly full";
+
+        memcpy(nesting->message, stackFull, sizeof stackFull);
     }
     rec->exConstruct(rec);
     state->exception->type        = VOSTREL_NESTING_EXCEPTION;
@@ -205,21 +213,35 @@ vostrelNestingRuleError(pANTLR3_PARSER parser, VostrelNesting *nesting)
     }
 }
 
+/* Written through a small buffer: on a small stack the report runs in
+ * what the floor keeps in reserve (reports.h). */
 void
 vostrelNestingDisplay(pANTLR3_EXCEPTION ex)
 {
     pANTLR3_COMMON_TOKEN token = (pANTLR3_COMMON_TOKEN)ex->token;
     pANTLR3_STRING       text;
+    VostrelReportText    report;
 
-    ANTLR3_FPRINTF(stderr, "%s(%d)  : error %d : %s",
-                   ex->streamName == NULL ? "-unknown source-" : (const char *)ex->streamName->to8(ex->streamName)->chars,
-                   (int)ex->line, (int)ex->type, (const char *)ex->message);
+    vostrelReportOpen(&report, stderr);
+    vostrelReportAdd(&report, ex->streamName == NULL ? "-unknown source-"
+                                                     : (const char *)ex->streamName->to8(ex->streamName)->chars);
+    vostrelReportAdd(&report, "(");
+    vostrelReportAddNumber(&report, (int)ex->line);
+    vostrelReportAdd(&report, ")  : error ");
+    vostrelReportAddNumber(&report, (int)ex->type);
+    vostrelReportAdd(&report, " : ");
+    vostrelReportAdd(&report, (const char *)ex->message);
     if (token == NULL || token->type == ANTLR3_TOKEN_EOF)
     {
-        ANTLR3_FPRINTF(stderr, ", at <EOF>\n");
+        vostrelReportAdd(&report, ", at <EOF>\n");
+        vostrelReportClose(&report);
         return;
     }
     text = token->getText(token);
-    ANTLR3_FPRINTF(stderr, ", at offset %d\n    near '%s'\n", (int)ex->charPositionInLine,
-                   text == NULL || text->chars == NULL ? "" : (const char *)text->chars);
+    vostrelReportAdd(&report, ", at offset ");
+    vostrelReportAddNumber(&report, (int)ex->charPositionInLine);
+    vostrelReportAdd(&report, "\n    near '");
+    vostrelReportAdd(&report, text == NULL || text->chars == NULL ? "" : (const char *)text->chars);
+    vostrelReportAdd(&report, "'\n");
+    vostrelReportClose(&report);
 }

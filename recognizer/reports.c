@@ -7,6 +7,62 @@
  * after this many per recognizer (the count goes on). */
 #define REPORTS_SHOWN 100
 
+void
+vostrelReportOpen(VostrelReportText *text, FILE *stream)
+{
+    text->stream = stream;
+    text->length = 0;
+}
+
+void
+vostrelReportClose(VostrelReportText *text)
+{
+    if (text->length > 0)
+    {
+        fwrite(text->buffer, 1, text->length, text->stream);
+    }
+    text->length = 0;
+}
+
+void
+vostrelReportAdd(VostrelReportText *text, const char *piece)
+{
+    size_t length = strlen(piece);
+
+    if (text->length + length > sizeof text->buffer)
+    {
+        vostrelReportClose(text);
+    }
+    if (length > sizeof text->buffer)
+    {
+        /* A long token's text goes out as it is. */
+        fwrite(piece, 1, length, text->stream);
+        return;
+    }
+    memcpy(text->buffer + text->length, piece, length);
+    text->length += length;
+}
+
+void
+vostrelReportAddNumber(VostrelReportText *text, int number)
+{
+    char     digits[16];
+    char    *start = digits + sizeof digits;
+    unsigned magnitude = number < 0 ? 0u - (unsigned)number : (unsigned)number;
+
+    *--start = '\0';
+    do
+    {
+        *--start = (char)('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (number < 0)
+    {
+        *--start = '-';
+    }
+    vostrelReportAdd(text, start);
+}
+
 const char *
 vostrelReportSource(pANTLR3_BASE_RECOGNIZER recognizer)
 {
@@ -31,10 +87,19 @@ vostrelReportShown(pANTLR3_BASE_RECOGNIZER recognizer, const char *kind)
     {
         return ANTLR3_TRUE;
     }
+    /* Also on the nesting limit's way, where the stack may be short. */
     if (count == REPORTS_SHOWN + 1)
     {
-        fprintf(stderr, "%s(%d) : further %s errors are counted but not reported\n", vostrelReportSource(recognizer),
-                (int)ex->line, kind);
+        VostrelReportText text;
+
+        vostrelReportOpen(&text, stderr);
+        vostrelReportAdd(&text, vostrelReportSource(recognizer));
+        vostrelReportAdd(&text, "(");
+        vostrelReportAddNumber(&text, (int)ex->line);
+        vostrelReportAdd(&text, ") : further ");
+        vostrelReportAdd(&text, kind);
+        vostrelReportAdd(&text, " errors are counted but not reported\n");
+        vostrelReportClose(&text);
     }
     return ANTLR3_FALSE;
 }

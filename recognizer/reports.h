@@ -3,7 +3,29 @@
 #ifndef VOSTREL_REPORTS_H
 #define VOSTREL_REPORTS_H
 
+#include <stddef.h>
+#include <stdio.h>
+
 #include <antlr3.h>
+
+/* A report put together in a small buffer and written to a stream in as
+ * few writes as it fits. printf to an unbuffered standard error formats
+ * into a buffer of 8 KB on the stack, more than a small thread's stack
+ * keeps in reserve below the nesting limit's check (nesting.c); this takes
+ * a few hundred bytes. */
+typedef struct VostrelReportText
+{
+    FILE  *stream;
+    size_t length;
+    char   buffer[160];
+} VostrelReportText;
+
+void vostrelReportOpen(VostrelReportText *text, FILE *stream);
+void vostrelReportAdd(VostrelReportText *text, const char *piece);
+/* A number as "%d" writes it. */
+void vostrelReportAddNumber(VostrelReportText *text, int number);
+/* Writes what is left in the buffer. */
+void vostrelReportClose(VostrelReportText *text);
 
 /* The input the recognizer's current report names, as the runtime's
  * displays name it. */

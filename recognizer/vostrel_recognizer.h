@@ -103,8 +103,11 @@ typedef struct VostrelFoldCaller
     ANTLR3_UINT32 role;
 } VostrelFoldCaller;
 
-/* Callers kept at once; beyond them a rule is no one's operand, and its
- * chain is read by recursion as the grammar says. */
+/* Callers kept in the context; more are kept on the heap, as many as
+ * there are rule calls in progress, and given back with the parser. When
+ * memory runs out a rule beyond those kept is no one's operand, and its
+ * chain is read by recursion as the grammar says (up to the nesting
+ * limit). */
 #define VOSTREL_FOLD_CALLERS 128
 
 typedef struct VostrelFold
@@ -130,9 +133,13 @@ typedef struct VostrelFold
     /* A grammar's note from a rule to its own first predicate. */
     ANTLR3_BOOLEAN note;
     /* The callers in progress, innermost last. One is dropped when a rule
-     * is entered at its depth or above it, so those kept are in progress. */
-    ANTLR3_UINT32     callerCount;
-    VostrelFoldCaller callers[VOSTREL_FOLD_CALLERS];
+     * is entered at its depth or above it, so those kept are in progress.
+     * They are in callersInPlace or in a block of the heap, with room for
+     * callerRoom of them; a new parse clears every field before that. */
+    ANTLR3_UINT32      callerCount;
+    ANTLR3_UINT32      callerRoom;
+    VostrelFoldCaller *callers;
+    VostrelFoldCaller  callersInPlace[VOSTREL_FOLD_CALLERS];
 } VostrelFold;
 
 /* One open operand of a loop. */
@@ -157,6 +164,10 @@ typedef struct VostrelFoldStack
     ANTLR3_UINT32     size;
     VostrelFoldLevel  inline_[VOSTREL_FOLD_INLINE];
 } VostrelFoldStack;
+
+/* A new parser's state, which gives back the callers' memory when the
+ * runtime parser is freed (the parser's super pointer leads to it). */
+void vostrelFoldOpen(VostrelFold *fold, pANTLR3_PARSER parser);
 
 /* A new parse: nothing armed, stopped or deferred. */
 void vostrelFoldStart(VostrelFold *fold);

@@ -2,7 +2,10 @@
 // statuses, when it writes "output", and the depth rule of its listing.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -223,6 +226,43 @@ TEST_F(Driver, ListingThatCannotBeWrittenIsAFailure)
         vostrel::ToolRun run = runTool(dir, {});
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, "Cannot write file output: No space left on device\n");
+    }
+}
+
+// "output" a pipe whose reader goes away while the listing is written:
+// the FIFO itself, or a link to one. The reader is there before the tool
+// starts, so that opening the FIFO does not wait for one, and goes once
+// the first of the listing has come, with far more than a pipe holds still
+// to be written. The tool must not end on SIGPIPE but report the failed
+// write, with status 1.
+TEST_F(Driver, ListingToAPipeWithoutAReaderIsAFailure)
+{
+    std::string block = "BEGIN\n";
+    for (int i = 0; i < 10000; i++) block += "  X := X + 1;\n";
+    block += "END;\n";
+    writeFile(path("input"), block);
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+    for (const char *link : {"", "fifo"}) {
+        SCOPED_TRACE(*link ? "output linked to a FIFO" : "output a FIFO");
+        std::string fifo = path(*link ? link : "output");
+        if (*link) {
+            fs::create_symlink(fifo, path("output"));
+        } else {
+            ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        }
+        int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+        pid_t tool = vostrel::startTool(dir, {});
+        struct pollfd ready = {reader, POLLIN, 0};
+        EXPECT_EQ(poll(&ready, 1, 60000), 1) << "no listing came";
+        // The listing is longer than the input.
+        EXPECT_LT(fcntl(reader, F_GETPIPE_SZ), static_cast<int>(block.size()));
+        close(reader);
+        vostrel::ToolRun run = vostrel::finishTool(dir, tool, 60);
+        EXPECT_FALSE(run.killed);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "Cannot write file output: Broken pipe\n");
+        fs::remove(path("output"));
     }
 }
 

@@ -5,6 +5,10 @@
 // inputs below cost their lexing and little more.
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
+#include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -71,6 +75,77 @@ TEST(NestingOnASmallStack, EndsInTheErrorNotASignal)
         Outcome o{};
         vostrel::runOnStack(256 * 1024, [&] { o = parse(text); });
         expectNestingError(o, "nesting limit reached: the stack is nearly full");
+    }
+}
+
+// The least stacks: the least a thread may have (PTHREAD_STACK_MIN, 16 KB
+// with this C library) and 20 KB stop even three parentheses, and the
+// floor keeps only half of such a stack below its check, where the report
+// must fit: printf to an unbuffered standard error takes 8 KB for its
+// buffer alone. The report is the one printf writes from the error's
+// fields.
+TEST(NestingOnTheLeastStacks, ReportsTheErrorNotASignal)
+{
+    const std::string text = "BEGIN X := (((1))); END;";
+    for (std::size_t bytes : {static_cast<std::size_t>(PTHREAD_STACK_MIN), std::size_t{20} << 10}) {
+        SCOPED_TRACE(std::to_string(bytes) + " bytes");
+        vostrel::ReportedOutcome o = vostrel::parseOnStack<vostrel::PlsqlTraits>(text, bytes);
+        EXPECT_EQ(o.errors, 1u);
+        EXPECT_EQ(o.err, o.expected);
+        EXPECT_EQ(o.err.find("test(1)  : error 100 : nesting limit reached: the stack is nearly full, at offset "), 0u)
+            << o.err;
+    }
+}
+
+// The tool under a stack limit of as much (ulimit -s): with less the C
+// library's loader itself may fail before the tool starts. The sanitizer
+// build's tool takes twice the stack: on 16 KB it sometimes overflows in
+// the loader's first binding of a function. Where the parse stops varies
+// with where the stack begins.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kToolStackScale = 2;
+#else
+constexpr std::size_t kToolStackScale = 1;
+#endif
+
+TEST(NestingOnTheLeastStacks, ToolReportsTheErrorNotASignal)
+{
+    std::string dir = vostrel::scratchDir();
+    vostrel::writeFile(dir + "/input", "BEGIN X := (((1))); END;");
+    const std::regex report(
+        "\\./input\\(1\\)  : error 100 : nesting limit reached: the stack is nearly full, at offset [0-9]+\n"
+        "    near '[^']*'\n"
+        "The parser returned 1 errors, tree walking aborted\\.\n");
+    for (std::size_t kb : {16, 20}) {
+        SCOPED_TRACE(std::to_string(kb * kToolStackScale) + " KB");
+        vostrel::ToolLimits limits;
+        limits.stack = kb * kToolStackScale << 10;
+        vostrel::ToolRun run = vostrel::runTool(dir, {}, limits);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(std::regex_match(run.err, report)) << run.err;
+        EXPECT_FALSE(run.output.has_value());
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// The report is put together in a small buffer, a token longer than the
+// buffer written as it is: byte for byte what printf wrote. Under a limit
+// of 20 nested rules the parse stops at the second parenthesis, under 30
+// at the 302-character literal.
+TEST(NestingLimit, ReportIsTheOnePrintfWrites)
+{
+    const std::string literal = "'" + std::string(300, 'A') + "'";
+    const std::string text = "BEGIN X := ((" + literal + ")); END;";
+    const struct {
+        ANTLR3_UINT32 limit;
+        std::string near;
+    } cases[] = {{20, "("}, {30, literal}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE("limit " + std::to_string(c.limit));
+        vostrel::ReportedOutcome o = vostrel::parseOnStack<vostrel::PlsqlTraits>(text, std::size_t{1} << 20, c.limit);
+        EXPECT_EQ(o.errors, 1u);
+        EXPECT_EQ(o.err, o.expected);
+        EXPECT_NE(o.err.find("\n    near '" + c.near + "'\n"), std::string::npos) << o.err;
     }
 }
 

@@ -4,6 +4,8 @@
 // next one as if nothing had happened.
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -68,6 +70,22 @@ TEST_P(DeepStatement, TheNextStatementParsesNormally)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DeepStatement, testing::ValuesIn(kShapes), vostrel::nestedName);
+
+// The least stacks a thread may have stop even three parentheses, and the
+// nesting error's report must fit in the half of the stack the floor keeps
+// (see the PL/SQL nesting tests); it is the one printf writes.
+TEST(NestingOnTheLeastStacks, ReportsTheErrorNotASignal)
+{
+    const std::string text = "SELECT (((1))) FROM T;";
+    for (std::size_t bytes : {static_cast<std::size_t>(PTHREAD_STACK_MIN), std::size_t{20} << 10}) {
+        SCOPED_TRACE(std::to_string(bytes) + " bytes");
+        vostrel::ReportedOutcome o = vostrel::parseOnStack<vostrel::SqlTraits>(text, bytes);
+        EXPECT_EQ(o.errors, 1u);
+        EXPECT_EQ(o.err, o.expected);
+        EXPECT_EQ(o.err.find("test(1)  : error 100 : nesting limit reached: the stack is nearly full, at offset "), 0u)
+            << o.err;
+    }
+}
 
 // Calls in progress at the innermost operand: 11 and 7 a level for
 // parenthesised expressions, 18 and 8 a level for IN subqueries.
@@ -193,5 +211,56 @@ TEST_P(SetOperatorChain, AnErrorAtTheEndIsReportedAsAfterAShortChain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SetOperatorChain, testing::ValuesIn(kChains), chainName);
+
+// A long chain inside parenthesised operands that each start a chain of
+// their own: every level keeps two rules in progress that the loops must
+// recognise as callers, however many levels there are, or the inner chain
+// is read by recursion and reaches the nesting limit.
+std::string chainInOperands(int levels, int branches)
+{
+    return repeat("SELECT A FROM T UNION (", levels) + "SELECT A FROM T" +
+           repeat(" UNION ALL SELECT A FROM T", branches) + repeat(")", levels) + ";";
+}
+
+constexpr int kInnerBranches = 2400;
+
+TEST(SetOperatorChainInOperands, ParsesWithTheTreeOfTheChains)
+{
+    for (int levels : {1, 62, 64, 100, 200, 500}) {
+        SCOPED_TRACE(std::to_string(levels) + " levels");
+        SqlRuleRun r(chainInOperands(levels, kInnerBranches));
+        pANTLR3_BASE_TREE tree = r.parser()->sql_statement(r.parser()).tree;
+        EXPECT_EQ(r.errorCount(), 0u);
+        EXPECT_TRUE(r.reports().empty());
+        EXPECT_EQ(r.input()->_LA(r.input(), 1), ANTLR3_TOKEN_EOF);
+        UnionNodes unions = unionNodes(tree);
+        EXPECT_EQ(unions.count, static_cast<std::size_t>(levels + kInnerBranches));
+        EXPECT_EQ(unions.onOnePath, static_cast<std::size_t>(levels + kInnerBranches));
+    }
+}
+
+// Only the parentheses count against the limit: four rule calls a level,
+// and 20 in progress around the innermost chain. The sanitizer build's
+// frames fill the 8 MB stack before the default limit here (near 990
+// levels, where its stack floor stops the parse), so there it is held to
+// the lower limit alone.
+TEST(SetOperatorChainInOperands, HoldsExactlyTheLimitAndNoMore)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    const ANTLR3_UINT32 limits[] = {1000u};
+#else
+    const ANTLR3_UINT32 limits[] = {1000u, 0u};
+#endif
+    for (ANTLR3_UINT32 limit : limits) {
+        ANTLR3_UINT32 inForce = limit == 0 ? VOSTREL_NESTING_LIMIT : limit;
+        SCOPED_TRACE("limit " + std::to_string(inForce));
+        int deepest = (static_cast<int>(inForce) - 20) / 4;
+        Outcome clean = parse(chainInOperands(deepest, kInnerBranches), limit);
+        EXPECT_EQ(clean.errors, 0u);
+        EXPECT_TRUE(clean.reports.empty());
+        EXPECT_TRUE(clean.atEnd);
+        expectNestingError(parse(chainInOperands(deepest + 1, kInnerBranches), limit), limitMessage(inForce));
+    }
+}
 
 }  // namespace

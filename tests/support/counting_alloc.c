@@ -40,7 +40,7 @@ long countingAllocSizeSeen(void) { return sizeSeen; }
 static int failNow(size_t size)
 {
     ++made;
-    if (failSize != 0 && size == failSize && ++sizeSeen == failOccurrence)
+    if (failSize != 0 && size == failSize && (++sizeSeen == failOccurrence || failOccurrence < 0))
     {
         return 1;
     }

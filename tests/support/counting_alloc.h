@@ -14,7 +14,8 @@ long countingAllocMade(void);
 /* The n-th allocation from now fails (0: none does). */
 void countingAllocFailAt(long n);
 /* The given occurrence (from 1) of an allocation of exactly this many
- * bytes fails; occurrence 0 only counts them (size 0: none is watched). */
+ * bytes fails; occurrence 0 only counts them, -1 makes every one fail
+ * (size 0: none is watched). */
 void countingAllocFailSize(size_t size, long occurrence);
 /* Allocations of the watched size since countingAllocFailSize. */
 long countingAllocSizeSeen(void);

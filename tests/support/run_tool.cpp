@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,7 +40,7 @@ std::string scratchDir()
     return templ;
 }
 
-ToolRun runTool(const std::string &dir, const std::vector<std::string> &args, std::size_t addressSpace)
+pid_t startTool(const std::string &dir, const std::vector<std::string> &args, const ToolLimits &limits)
 {
     const std::string errPath = dir + "/.stderr";
     const std::string outPath = dir + "/.stdout";
@@ -53,21 +56,56 @@ ToolRun runTool(const std::string &dir, const std::vector<std::string> &args, st
         for (auto &a : copy) argv.push_back(a.data());
         argv.push_back(nullptr);
         // Set last: this process may already hold more than the limit.
-        if (addressSpace != 0) {
-            struct rlimit limit = {addressSpace, addressSpace};
+        if (limits.stack != 0) {
+            struct rlimit limit = {limits.stack, limits.stack};
+            if (setrlimit(RLIMIT_STACK, &limit) != 0) _exit(127);
+        }
+        if (limits.addressSpace != 0) {
+            struct rlimit limit = {limits.addressSpace, limits.addressSpace};
             if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(127);
         }
-        execv(tool.c_str(), argv.data());
+        char *noEnvironment[] = {nullptr};
+        execve(tool.c_str(), argv.data(), limits.stack != 0 ? noEnvironment : environ);
         _exit(127);
     }
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
+    return pid;
+}
+
+ToolRun finishTool(const std::string &dir, pid_t pid, int seconds)
+{
     ToolRun run;
+    int wstatus = 0;
+    // Polled every 10 ms: a tool that hangs costs the test `seconds`.
+    for (long polls = 0;; polls++) {
+        pid_t ended = waitpid(pid, &wstatus, seconds < 0 ? 0 : WNOHANG);
+        if (ended == pid) break;
+        if (ended < 0 && errno == EINTR) continue;
+        if (ended < 0) throw std::runtime_error("waitpid failed");
+        if (polls >= seconds * 100L) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &wstatus, 0);
+            run.killed = true;
+            break;
+        }
+        usleep(10000);
+    }
     run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    run.err = readFile(errPath).value_or("");
-    run.out = readFile(outPath).value_or("");
+    run.err = readFile(dir + "/.stderr").value_or("");
+    run.out = readFile(dir + "/.stdout").value_or("");
     run.output = readFile(dir + "/output");
     return run;
+}
+
+ToolRun runTool(const std::string &dir, const std::vector<std::string> &args, const ToolLimits &limits)
+{
+    return finishTool(dir, startTool(dir, args, limits), -1);
+}
+
+ToolRun runTool(const std::string &dir, const std::vector<std::string> &args, std::size_t addressSpace)
+{
+    ToolLimits limits;
+    limits.addressSpace = addressSpace;
+    return runTool(dir, args, limits);
 }
 
 }  // namespace vostrel
