@@ -1,8 +1,7 @@
 /* Included before the generated parser constructor (postinclude). The
  * constructor stores the rule memo it creates without a test; this gives
  * everything back and returns null instead, as it does for every other
- * part it cannot make. Only the constructor creates a memo, and only the
- * constructor installs the shared steps. */
+ * part it cannot make. Only the constructor creates a memo. */
 #ifndef VOSTREL_PARSER_CONSTRUCTOR_H
 #define VOSTREL_PARSER_CONSTRUCTOR_H
 
@@ -20,10 +19,5 @@
         }                                                              \
         memo_;                                                         \
     })
-
-/* The shared steps go in, and the folded chains' state is made ready; what
- * it takes as chains nest deeper goes with the runtime parser. */
-#define vostrelParserInstall(parser, adaptor) \
-    ((vostrelParserInstall)((parser), (adaptor)), vostrelFoldOpen(&ctx->vostrelFold, (parser)))
 
 #endif

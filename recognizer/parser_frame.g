@@ -16,7 +16,7 @@
         ANTLR3_FREE(ctx);
         return NULL;
     }
-    vostrelParserInstall(ctx->pParser, ctx->adaptor);
+    vostrelParserInstall(ctx->pParser, ctx->adaptor, &ctx->vostrelFold);
 }
 
 @parser::postinclude {

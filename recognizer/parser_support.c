@@ -442,7 +442,7 @@ vostrelParserAbandon(pANTLR3_VECTOR_FACTORY vectors, pANTLR3_BASE_TREE_ADAPTOR a
 }
 
 void
-vostrelParserInstall(pANTLR3_PARSER parser, pANTLR3_BASE_TREE_ADAPTOR adaptor)
+vostrelParserInstall(pANTLR3_PARSER parser, pANTLR3_BASE_TREE_ADAPTOR adaptor, VostrelFold *fold)
 {
     runtimeDisplayRecognitionError = parser->rec->displayRecognitionError;
     parser->rec->displayRecognitionError = displayParserError;
@@ -453,6 +453,7 @@ vostrelParserInstall(pANTLR3_PARSER parser, pANTLR3_BASE_TREE_ADAPTOR adaptor)
     adaptor->addChild = addChildAdopting;
     adaptor->rulePostProcessing = rulePostProcessingReusingRoots;
     ((pANTLR3_COMMON_TREE_ADAPTOR)adaptor->super)->super = NULL;
+    vostrelFoldOpen(fold, parser);
 }
 
 /* Memoization while speculating. The generated rules store an outcome

@@ -220,8 +220,9 @@ void vostrelFoldRelease(VostrelFoldStack *stack);
  * stored, ending at the last token read, otherwise its trees end there. */
 void vostrelFoldFinish(pANTLR3_PARSER parser, const VostrelFoldLevel *level);
 
-/* Puts the shared error display and tree steps into a new parser. */
-void vostrelParserInstall(pANTLR3_PARSER parser, pANTLR3_BASE_TREE_ADAPTOR adaptor);
+/* Puts the shared error display and tree steps into a new parser, and
+ * makes its folded chains' state (in its context) ready. */
+void vostrelParserInstall(pANTLR3_PARSER parser, pANTLR3_BASE_TREE_ADAPTOR adaptor, VostrelFold *fold);
 
 /* Work done building trees so far: nodes the tree factory made (given-back
  * nodes reused are not counted), child vectors the vector factory made, and
