@@ -461,50 +461,110 @@ vostrelParserInstall(pANTLR3_PARSER parser, pANTLR3_BASE_TREE_ADAPTOR adaptor, V
  * enclosing attempt: nested constructs with a late error cost exponential
  * time. A rule entered while speculating is therefore recorded as failed
  * at once, and its success, if it gets that far, overwrites the record on
- * the way out. (The runtime's trie cannot hold the key 0, so nothing at
- * the first token is ever answered from the memo; error counts after a
- * recovery there depend on it, so it stays that way.) */
+ * the way out with where it left the input.
+ *
+ * The runtime's trie cannot hold the key 0, so outcomes are kept under
+ * their start index plus one: a rule at the first token is answered from
+ * the memo like anywhere else. Otherwise a recovery there reran it, and
+ * its match ended the recovery, so the same error was reported twice. */
+static void ANTLR3_CDECL
+freeStarts(void *p)
+{
+    ((pANTLR3_INT_TRIE)p)->free((pANTLR3_INT_TRIE)p);
+}
+
+/* What the memo keeps for one rule, under the rule's number in the
+ * runtime's memo so that it goes when that does. With `make`, one is made
+ * when there is none; null when memory runs out. */
+static void *
+ruleMemoOf(pANTLR3_BASE_RECOGNIZER rec, ANTLR3_UINT32 rule, void *(*make)(void), void(ANTLR3_CDECL *release)(void *))
+{
+    pANTLR3_INT_TRIE   memo = rec->state->ruleMemo;
+    pANTLR3_TRIE_ENTRY entry;
+    void              *made;
+
+    if (memo == NULL)
+    {
+        return NULL;
+    }
+    entry = memo->get(memo, (ANTLR3_INTKEY)rule);
+    if (entry != NULL || make == NULL)
+    {
+        return entry == NULL ? NULL : entry->data.ptr;
+    }
+    made = make();
+    if (made == NULL)
+    {
+        return NULL;
+    }
+    if (!memo->add(memo, (ANTLR3_INTKEY)rule, ANTLR3_HASH_TYPE_STR, 0, made, release))
+    {
+        release(made);
+        return NULL;
+    }
+    return made;
+}
+
+/* A rule's outcomes by start. */
+static void *
+newStarts(void)
+{
+    return antlr3IntTrieNew(63);
+}
+
+static pANTLR3_INT_TRIE
+startsOf(pANTLR3_BASE_RECOGNIZER rec, ANTLR3_UINT32 rule, ANTLR3_BOOLEAN make)
+{
+    return (pANTLR3_INT_TRIE)ruleMemoOf(rec, rule, make ? newStarts : NULL, freeStarts);
+}
+
 ANTLR3_BOOLEAN
 vostrelMemoEnter(pANTLR3_PARSER parser, ANTLR3_UINT32 rule)
 {
-    pANTLR3_BASE_RECOGNIZER rec = parser->rec;
-    ANTLR3_BOOLEAN          failed;
+    pANTLR3_BASE_RECOGNIZER rec    = parser->rec;
+    pANTLR3_INT_STREAM      is     = parser->tstream->istream;
+    ANTLR3_INTKEY           key    = (ANTLR3_INTKEY)is->index(is) + 1;
+    pANTLR3_INT_TRIE        starts = startsOf(rec, rule, ANTLR3_TRUE);
+    pANTLR3_TRIE_ENTRY      entry;
 
-    if (rec->alreadyParsedRule(rec, rule))
+    if (starts == NULL)
     {
-        return ANTLR3_TRUE;
+        return ANTLR3_FALSE;
     }
-    failed = rec->state->failed;
-    rec->state->failed = ANTLR3_TRUE;
-    rec->memoize(rec, rule, parser->tstream->istream->index(parser->tstream->istream));
-    rec->state->failed = failed;
-    return ANTLR3_FALSE;
+    entry = starts->get(starts, key);
+    if (entry == NULL)
+    {
+        starts->add(starts, key, ANTLR3_HASH_TYPE_INT, MEMO_RULE_FAILED, NULL, NULL);
+        return ANTLR3_FALSE;
+    }
+    if (entry->data.intVal == MEMO_RULE_FAILED)
+    {
+        rec->state->failed = ANTLR3_TRUE;
+    }
+    else
+    {
+        is->seek(is, (ANTLR3_MARKER)entry->data.intVal);
+    }
+    return ANTLR3_TRUE;
 }
 
-/* The runtime's memo keeps the first outcome stored for a position; the
- * stop index of a success replaces the failure recorded on entry. */
+/* The first outcome stored for a position is kept; the end of a success
+ * replaces the failure recorded on entry. */
 void
 vostrelMemoLeave(pANTLR3_PARSER parser, ANTLR3_UINT32 rule, ANTLR3_MARKER start)
 {
-    pANTLR3_INT_TRIE   memo = parser->rec->state->ruleMemo;
-    pANTLR3_TRIE_ENTRY rules;
-    pANTLR3_TRIE_ENTRY entry;
+    pANTLR3_INT_STREAM is = parser->tstream->istream;
     pANTLR3_INT_TRIE   starts;
+    pANTLR3_TRIE_ENTRY entry;
 
-    if (parser->rec->state->failed || memo == NULL)
+    if (parser->rec->state->failed || (starts = startsOf(parser->rec, rule, ANTLR3_FALSE)) == NULL)
     {
         return;
     }
-    rules = memo->get(memo, (ANTLR3_INTKEY)rule);
-    if (rules == NULL)
-    {
-        return;
-    }
-    starts = (pANTLR3_INT_TRIE)rules->data.ptr;
-    entry  = starts->get(starts, (ANTLR3_INTKEY)start);
+    entry = starts->get(starts, (ANTLR3_INTKEY)start + 1);
     if (entry != NULL)
     {
-        entry->data.ptr = ANTLR3_FUNC_PTR(parser->tstream->istream->index(parser->tstream->istream) - 1);
+        entry->data.intVal = (ANTLR3_INTKEY)is->index(is);
     }
 }
 
@@ -530,35 +590,16 @@ freeTokenMemo(void *p)
     ANTLR3_FREE(m);
 }
 
-/* The rule's memo, kept in the runtime's memo under the rule's number so
- * that it goes when that does; null when memory runs out. */
+static void *
+newTokenMemo(void)
+{
+    return ANTLR3_CALLOC(1, sizeof(VostrelTokenMemo));
+}
+
 static VostrelTokenMemo *
 tokenMemoOf(pANTLR3_BASE_RECOGNIZER rec, ANTLR3_UINT32 rule, ANTLR3_BOOLEAN make)
 {
-    pANTLR3_INT_TRIE   memo = rec->state->ruleMemo;
-    pANTLR3_TRIE_ENTRY entry;
-    VostrelTokenMemo  *m;
-
-    if (memo == NULL)
-    {
-        return NULL;
-    }
-    entry = memo->get(memo, (ANTLR3_INTKEY)rule);
-    if (entry != NULL || !make)
-    {
-        return entry == NULL ? NULL : (VostrelTokenMemo *)entry->data.ptr;
-    }
-    m = (VostrelTokenMemo *)ANTLR3_CALLOC(1, sizeof(VostrelTokenMemo));
-    if (m == NULL)
-    {
-        return NULL;
-    }
-    if (!memo->add(memo, (ANTLR3_INTKEY)rule, ANTLR3_HASH_TYPE_STR, 0, m, freeTokenMemo))
-    {
-        ANTLR3_FREE(m);
-        return NULL;
-    }
-    return m;
+    return (VostrelTokenMemo *)ruleMemoOf(rec, rule, make ? newTokenMemo : NULL, freeTokenMemo);
 }
 
 static ANTLR3_UINT32
@@ -592,7 +633,7 @@ setTokenOutcome(VostrelTokenMemo *m, ANTLR3_MARKER index, ANTLR3_UINT32 outcome)
                                              | (outcome << ((index & 3) << 1)));
 }
 
-/* As vostrelMemoEnter, position 0 included, which is never answered. */
+/* As vostrelMemoEnter. */
 ANTLR3_BOOLEAN
 vostrelTokenMemoEnter(pANTLR3_PARSER parser, ANTLR3_UINT32 rule)
 {
@@ -601,7 +642,7 @@ vostrelTokenMemoEnter(pANTLR3_PARSER parser, ANTLR3_UINT32 rule)
     ANTLR3_MARKER           index = is->index(is);
     VostrelTokenMemo       *m;
 
-    if (index == 0 || (m = tokenMemoOf(rec, rule, ANTLR3_TRUE)) == NULL)
+    if ((m = tokenMemoOf(rec, rule, ANTLR3_TRUE)) == NULL)
     {
         return ANTLR3_FALSE;
     }
@@ -625,7 +666,7 @@ vostrelTokenMemoLeave(pANTLR3_PARSER parser, ANTLR3_UINT32 rule, ANTLR3_MARKER s
 {
     VostrelTokenMemo *m;
 
-    if (parser->rec->state->failed || start == 0 || (m = tokenMemoOf(parser->rec, rule, ANTLR3_FALSE)) == NULL)
+    if (parser->rec->state->failed || (m = tokenMemoOf(parser->rec, rule, ANTLR3_FALSE)) == NULL)
     {
         return;
     }

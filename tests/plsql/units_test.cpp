@@ -206,11 +206,15 @@ const ErrorCase errorCases[] = {
     {"StartsWithSelect", "SELECT 1 FROM DUAL;", 1},
     {"StartsWithName", "X := 1;", 1},
     // The unit choice: the recovery stops at the same CREATE once and then
-    // skips it, so the unit fails twice.
-    {"CreateTable", "CREATE TABLE T (A NUMBER);", 2},
-    {"CreateOrReplaceView", "CREATE OR REPLACE VIEW V AS SELECT 1 FROM DUAL;", 2},
+    // skips it; the unit's second attempt there is the same error, not
+    // reported again, at the first token as anywhere else.
+    {"CreateTable", "CREATE TABLE T (A NUMBER);", 1},
+    {"CreateOrReplaceView", "CREATE OR REPLACE VIEW V AS SELECT 1 FROM DUAL;", 1},
     {"CreateOrNumber", "CREATE OR 5", 1},
-    {"PackageWithoutName", "CREATE OR REPLACE PACKAGE ;", 2},
+    {"PackageWithoutName", "CREATE OR REPLACE PACKAGE ;", 1},
+    {"UnknownKindFirst", "CREATE FOO PROCEDURE P IS BEGIN NULL; END;", 1},
+    {"UnknownKindAfterNewline", "\nCREATE FOO PROCEDURE P IS BEGIN NULL; END;", 1},
+    {"CreateTwice", "CREATE CREATE PROCEDURE P IS BEGIN NULL; END;", 1},
     {"CreateOrFoo", "CREATE OR FOO PROCEDURE P IS BEGIN NULL; END;", -1},
     {"SlashThenOtherWord", "CREATE PACKAGE P IS END;\n/\nGRANT X;\n", -1},
     {"ShowWithoutErrors", "CREATE PACKAGE P IS END;\n/\nSHOW ERROR\n", -1},
