@@ -576,8 +576,14 @@ vostrelMemoLeave(pANTLR3_PARSER parser, ANTLR3_UINT32 rule, ANTLR3_MARKER start)
  * memo hit does not, which decides whether a later error is reported. */
 enum { TOKEN_MEMO_UNKNOWN = 0, TOKEN_MEMO_FAILED = 1, TOKEN_MEMO_MATCHED = 2 };
 
+/* The outcomes of a window of token indexes, [base, base + size), which
+ * grows to take each index stored: it covers the tokens the parse has
+ * tried the rule at, so a host that parses a script statement by
+ * statement, resetting the parser in between, keeps each statement's
+ * memo as small as the statement. Both ends are multiples of four. */
 typedef struct {
-    ANTLR3_MARKER size; /* token indexes covered */
+    ANTLR3_MARKER base;
+    ANTLR3_MARKER size;
     ANTLR3_UINT8 *outcomes;
 } VostrelTokenMemo;
 
@@ -605,32 +611,58 @@ tokenMemoOf(pANTLR3_BASE_RECOGNIZER rec, ANTLR3_UINT32 rule, ANTLR3_BOOLEAN make
 static ANTLR3_UINT32
 tokenOutcome(const VostrelTokenMemo *m, ANTLR3_MARKER index)
 {
-    return index < m->size ? (m->outcomes[index >> 2] >> ((index & 3) << 1)) & 3 : TOKEN_MEMO_UNKNOWN;
+    ANTLR3_MARKER at = index - m->base;
+
+    return index >= m->base && at < m->size ? (m->outcomes[at >> 2] >> ((at & 3) << 1)) & 3 : TOKEN_MEMO_UNKNOWN;
+}
+
+/* Widens the window, doubling it, until it takes the index. */
+static ANTLR3_BOOLEAN
+widenTokenMemo(VostrelTokenMemo *m, ANTLR3_MARKER index)
+{
+    ANTLR3_MARKER base = m->size == 0 ? index & ~(ANTLR3_MARKER)3 : m->base;
+    ANTLR3_MARKER size = m->size == 0 ? 1024 : m->size;
+    ANTLR3_UINT8 *outcomes;
+
+    while (index < base)
+    {
+        ANTLR3_MARKER step = base < size ? base : size;
+
+        base -= step;
+        size += step;
+    }
+    while (index - base >= size)
+    {
+        size *= 2;
+    }
+    outcomes = (ANTLR3_UINT8 *)ANTLR3_CALLOC(1, (size_t)(size >> 2));
+    if (outcomes == NULL)
+    {
+        return ANTLR3_FALSE;
+    }
+    if (m->size > 0)
+    {
+        memcpy(outcomes + ((m->base - base) >> 2), m->outcomes, (size_t)(m->size >> 2));
+    }
+    ANTLR3_FREE(m->outcomes);
+    m->outcomes = outcomes;
+    m->base     = base;
+    m->size     = size;
+    return ANTLR3_TRUE;
 }
 
 static void
 setTokenOutcome(VostrelTokenMemo *m, ANTLR3_MARKER index, ANTLR3_UINT32 outcome)
 {
-    if (index >= m->size)
-    {
-        ANTLR3_MARKER size = m->size == 0 ? 1024 : m->size;
-        ANTLR3_UINT8 *grown;
+    ANTLR3_MARKER at;
 
-        while (size <= index)
-        {
-            size *= 2;
-        }
-        grown = (ANTLR3_UINT8 *)ANTLR3_REALLOC(m->outcomes, (ANTLR3_UINT32)(size >> 2));
-        if (grown == NULL)
-        {
-            return;
-        }
-        memset(grown + (m->size >> 2), 0, (size_t)((size - m->size) >> 2));
-        m->outcomes = grown;
-        m->size     = size;
+    if ((index < m->base || index - m->base >= m->size) && !widenTokenMemo(m, index))
+    {
+        return;
     }
-    m->outcomes[index >> 2] = (ANTLR3_UINT8)((m->outcomes[index >> 2] & ~(3u << ((index & 3) << 1)))
-                                             | (outcome << ((index & 3) << 1)));
+    at = index - m->base;
+    m->outcomes[at >> 2] =
+        (ANTLR3_UINT8)((m->outcomes[at >> 2] & ~(3u << ((at & 3) << 1))) | (outcome << ((at & 3) << 1)));
 }
 
 /* As vostrelMemoEnter. */
