@@ -2,12 +2,12 @@
 // For each it prints a heading, the errors reported in it and, when it
 // parsed without a syntax error, its syntax tree, one node per line as
 // "line<TAB>depth<TAB>text"; then the number of statements and errors.
-// A statement in error ends at its ';': the next one is parsed whatever
-// the parser's recovery skipped. Exit status: 0 when no error was
-// reported, 2 when one was, 1 when it cannot run.
+// Each statement is parsed as if it stood alone, up to its first ';', and
+// the next one after that ';', whatever the parser's recovery did. Exit
+// status: 0 when no error was reported, 2 when one was, 1 when it cannot
+// run.
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -23,20 +23,6 @@ namespace {
 struct LexicalReport {
     ANTLR3_MARKER at;
     std::string text;
-};
-
-// A syntax error report and the index of the token the parser stood at
-// when it made it.
-struct SyntaxReport {
-    ANTLR3_MARKER at;
-    std::string text;
-};
-
-// A token as the lexer made it: its type and the marks the parser sets.
-struct Lexed {
-    ANTLR3_UINT32 type;
-    ANTLR3_UINT32 user1;
-    ANTLR3_UINT32 user2;
 };
 
 // The runtime counts a line's characters from 0, but the first line's
@@ -79,10 +65,7 @@ void keepSyntaxError(pANTLR3_BASE_RECOGNIZER recognizer, pANTLR3_UINT8 *)
         text = where(token->getLine(token), token->getCharPositionInLine(token)) + ": syntax error at '" +
                reinterpret_cast<const char *>(token->getText(token)->chars) + "'";
     }
-    // The index of the token the parser stands at: the runtime's parser is
-    // the recognizer's super structure.
-    pANTLR3_INT_STREAM tokens = static_cast<pANTLR3_PARSER>(recognizer->super)->tstream->istream;
-    static_cast<std::vector<SyntaxReport> *>(recognizer->state->userp)->push_back({tokens->index(tokens), text});
+    static_cast<std::vector<std::string> *>(recognizer->state->userp)->push_back(text);
 }
 
 // A node's depth is the number of its ancestors, plus one when it has
@@ -108,58 +91,15 @@ void printTree(pANTLR3_BASE_TREE root)
     }
 }
 
-// The runtime's recovery from an error skips to a token that may follow a
-// rule in progress. In sql_statement itself, the rule this host calls,
-// only the end of the input may: a statement it cannot begin (CREATE ...)
-// or a malformed clause after a query would skip the rest of the script,
-// to be read again statement after statement. With ';' in the set the
-// skip stops at the end of the statement.
-pANTLR3_BITSET (*runtimeRecoverySet)(pANTLR3_BASE_RECOGNIZER);
-
-pANTLR3_BITSET recoverToSemicolon(pANTLR3_BASE_RECOGNIZER recognizer)
+// The parser reads to the end of its token stream: its look-ahead and its
+// recovery from an error may read past a statement's ';' into the next
+// statement. While it parses one statement the stream ends after that
+// ';' (the runtime's token stream ends at its vector's count, and its
+// look-ahead at the stream's cached size).
+void endStreamAt(pANTLR3_COMMON_TOKEN_STREAM tokens, ANTLR3_UINT32 end)
 {
-    pANTLR3_BITSET set = runtimeRecoverySet(recognizer);
-    if (set != nullptr) set->add(set, SEMI);
-    return set;
-}
-
-// After a statement with syntax errors: goes on just past the first ';' at
-// or after the statement's first token (at the end of the input when
-// there is none), wherever the parser stopped. It may stop at that ';' or
-// past it: a statement that begins with a name is read as MERGE, and the
-// recovery from its errors reads on through the next statement (COMMIT;).
-// Returns the index of the ';' (of the end of the input when none).
-ANTLR3_MARKER goOnAfterError(pOracleSQLParser parser, pANTLR3_TOKEN_STREAM ts, ANTLR3_MARKER first,
-                             const std::vector<Lexed> &lexed)
-{
-    pANTLR3_INT_STREAM is = ts->istream;
-    ANTLR3_MARKER count = static_cast<ANTLR3_MARKER>(lexed.size());
-    ANTLR3_MARKER semi = first;
-    while (semi < count && lexed[semi].type != SEMI) semi++;
-
-    // The tokens read past the ';' were parsed as part of this statement,
-    // which marks names and retypes the words it takes as keywords: they
-    // are put back as the lexer made them before they are parsed again.
-    ANTLR3_MARKER stop = is->index(is);
-    for (ANTLR3_MARKER i = semi + 1; i < stop && i < count; i++) {
-        pANTLR3_COMMON_TOKEN token = ts->get(ts, static_cast<ANTLR3_UINT32>(i));
-        token->setType(token, lexed[i].type);
-        token->user1 = lexed[i].user1;
-        token->user2 = lexed[i].user2;
-    }
-    // Consuming the ';' steps over the whitespace and comments after it.
-    is->seek(is, semi);
-    if (semi < count) is->consume(is);
-
-    // The recovery's state would keep the next statement's first error
-    // from being reported. The exceptions of this statement's errors are
-    // no longer needed: a long script need not keep them to the end.
-    pANTLR3_RECOGNIZER_SHARED_STATE state = parser->pParser->rec->state;
-    state->errorRecovery = ANTLR3_FALSE;
-    state->lastErrorIndex = -1;
-    if (state->exception != nullptr) state->exception->freeEx(state->exception);
-    state->exception = nullptr;
-    return semi;
+    tokens->tokens->count = end;
+    tokens->tstream->istream->cachedSize = end;
 }
 
 // Statement after statement up to the end of the input; returns the exit
@@ -167,62 +107,66 @@ ANTLR3_MARKER goOnAfterError(pOracleSQLParser parser, pANTLR3_TOKEN_STREAM ts, A
 int parseScript(pOracleSQLLexer lexer, pANTLR3_COMMON_TOKEN_STREAM tokens, pOracleSQLParser parser)
 {
     std::vector<LexicalReport> lexical;
-    std::vector<SyntaxReport> syntax;
+    std::vector<std::string> syntax;
     lexer->pLexer->rec->displayRecognitionError = keepLexicalError;
     lexer->pLexer->rec->state->userp = &lexical;
     parser->pParser->rec->displayRecognitionError = keepSyntaxError;
     parser->pParser->rec->state->userp = &syntax;
-    runtimeRecoverySet = parser->pParser->rec->computeErrorRecoverySet;
-    parser->pParser->rec->computeErrorRecoverySet = recoverToSemicolon;
+    pANTLR3_RECOGNIZER_SHARED_STATE state = parser->pParser->rec->state;
 
     // The token stream lexes the whole input at the first look-ahead, so
     // every lexical report is in before the first statement is parsed;
-    // each is printed with the first statement whose parse goes past it.
+    // each is printed with the statement it lies in.
     pANTLR3_TOKEN_STREAM ts = tokens->tstream;
     pANTLR3_INT_STREAM is = ts->istream;
     is->_LA(is, 1);
-    // Every token as the lexer made it, for those that a statement in
-    // error reads past its ';'.
-    std::vector<Lexed> lexed;
-    for (ANTLR3_UINT32 i = 0; i < is->size(is); i++) {
-        pANTLR3_COMMON_TOKEN token = ts->get(ts, i);
-        lexed.push_back({token->getType(token), token->user1, token->user2});
-    }
+    ANTLR3_UINT32 size = tokens->tokens->count;
 
     std::size_t lexicalShown = 0;
     int statements = 0;
     ANTLR3_UINT32 syntaxErrors = 0;
     while (is->_LA(is, 1) != ANTLR3_TOKEN_EOF) {
-        ANTLR3_MARKER first = is->index(is);
         pANTLR3_COMMON_TOKEN firstToken = ts->_LT(ts, 1);
         std::printf("statement %d, line %u\n", ++statements, firstToken->getLine(firstToken));
-        syntax.clear();
-        OracleSQLParser_sql_statement_return result = parser->sql_statement(parser);
-        if (!syntax.empty()) {
-            // What the parser reported past the ';' belongs to statements
-            // parsed again from there.
-            ANTLR3_MARKER semi = goOnAfterError(parser, ts, first, lexed);
-            syntax.erase(std::remove_if(syntax.begin(), syntax.end(),
-                                        [semi](const SyntaxReport &report) { return report.at > semi; }),
-                         syntax.end());
-        }
+        // The statement ends at the first ';' from its first token on (at
+        // the end of the input when there is none).
+        ANTLR3_UINT32 semi = static_cast<ANTLR3_UINT32>(is->index(is));
+        while (semi < size && ts->get(ts, semi)->getType(ts->get(ts, semi)) != SEMI) semi++;
 
-        // The end-of-input token has no place in the input.
-        pANTLR3_COMMON_TOKEN next = ts->_LT(ts, 1);
-        ANTLR3_MARKER end = next->getType(next) == ANTLR3_TOKEN_EOF ? std::numeric_limits<ANTLR3_MARKER>::max()
-                                                                    : next->getStartIndex(next);
-        for (; lexicalShown < lexical.size() && lexical[lexicalShown].at < end; lexicalShown++) {
+        // A fresh start: no recovery in progress, an error count of this
+        // statement's own, and a memo of speculation that holds nothing of
+        // the statements before.
+        parser->reset(parser);
+        syntax.clear();
+        endStreamAt(tokens, semi < size ? semi + 1 : size);
+        OracleSQLParser_sql_statement_return result = parser->sql_statement(parser);
+        endStreamAt(tokens, size);
+        ANTLR3_UINT32 errors = state->errorCount;
+
+        // Wherever the parser stopped, on to the token after the ';':
+        // consuming the ';' steps over the whitespace and comments after it.
+        is->seek(is, semi);
+        if (semi < size) is->consume(is);
+        // The exceptions of the statement's errors are no longer needed: a
+        // long script need not keep them to the end.
+        if (state->exception != nullptr) state->exception->freeEx(state->exception);
+        state->exception = nullptr;
+
+        // The statement's bad characters are those up to its ';' (all that
+        // are left for the last statement).
+        ANTLR3_MARKER end = semi < size ? ts->get(ts, semi)->getStopIndex(ts->get(ts, semi))
+                                        : std::numeric_limits<ANTLR3_MARKER>::max();
+        for (; lexicalShown < lexical.size() && lexical[lexicalShown].at <= end; lexicalShown++) {
             std::printf("%s\n", lexical[lexicalShown].text.c_str());
         }
-        for (const SyntaxReport &report : syntax) std::printf("%s\n", report.text.c_str());
-        syntaxErrors += static_cast<ANTLR3_UINT32>(syntax.size());
-        if (syntax.empty() && result.tree != nullptr) printTree(result.tree);
+        for (const std::string &report : syntax) std::printf("%s\n", report.c_str());
+        syntaxErrors += errors;
+        if (errors == 0 && result.tree != nullptr) printTree(result.tree);
     }
-    // An input with no statement may still hold bad characters.
+    // Bad characters after the last statement's ';', or in an input with no
+    // statement.
     for (; lexicalShown < lexical.size(); lexicalShown++) std::printf("%s\n", lexical[lexicalShown].text.c_str());
 
-    // Lexical errors are counted by the lexer; syntax errors are those
-    // reported, the parser's count holding those past a ';' too.
     ANTLR3_UINT32 lexicalErrors = lexer->pLexer->rec->state->errorCount;
     std::printf("statements: %d; errors: %u lexical, %u syntax\n", statements, lexicalErrors, syntaxErrors);
     return lexicalErrors + syntaxErrors > 0 ? 2 : 0;
