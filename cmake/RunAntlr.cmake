@@ -8,11 +8,34 @@
 # recognizers report the name they were generated from.
 get_filename_component(gdir "${GRAMMAR}" DIRECTORY)
 get_filename_component(gname "${GRAMMAR}" NAME)
+get_filename_component(name "${GRAMMAR}" NAME_WE)
 
 # The JVM would size its heap by the machine (a quarter of its memory): too
 # little on a small machine, far more than needed on a big one. The java
 # launcher takes the heap from JDK_JAVA_OPTIONS, ahead of the user's own.
+# Of several heap sizes the last wins: a user's own in JDK_JAVA_OPTIONS, or
+# one in _JAVA_OPTIONS, which the JVM reads after the command line, beats
+# ours; one in JAVA_TOOL_OPTIONS, read before it, does not.
+set(heap "${HEAP}")
+set(heap_set_by "")
+foreach(variable JDK_JAVA_OPTIONS _JAVA_OPTIONS)
+  string(REGEX MATCHALL "(^|[ \t\n])-(Xmx|XX:MaxHeapSize=)[^ \t\n]*" found "$ENV{${variable}}")
+  if(found)
+    list(GET found -1 option)
+    string(STRIP "${option}" option)
+    string(REGEX REPLACE "^-(Xmx|XX:MaxHeapSize=)" "" heap "${option}")
+    set(heap_set_by "${option} in ${variable}")
+  endif()
+endforeach()
 set(ENV{JDK_JAVA_OPTIONS} "-Xmx${HEAP} $ENV{JDK_JAVA_OPTIONS}")
+
+# What an earlier run left goes first, so that the check after the run sees
+# only what this one wrote.
+set(expected ${name}Lexer.c ${name}Lexer.h ${name}Parser.c ${name}Parser.h ${name}.tokens)
+foreach(file ${expected})
+  file(REMOVE "${OUTDIR}/${file}")
+endforeach()
+
 string(TIMESTAMP started "%s")
 execute_process(
   COMMAND "${ANTLR}" -lib "${LIB}" -o "${OUTDIR}" "${gname}"
@@ -31,18 +54,75 @@ if(NOT err STREQUAL "")
   message("${err}")
 endif()
 
-set(more "Give it more with: cmake -DVOSTREL_ANTLR_HEAP=<size, such as 2g> <build directory>, then build again.")
+if(heap_set_by STREQUAL "")
+  set(heap_is "its Java heap (VOSTREL_ANTLR_HEAP) is ${HEAP}")
+  set(heap_of_tool "its Java heap (VOSTREL_ANTLR_HEAP, ${HEAP})")
+else()
+  set(heap_is "its Java heap is ${heap}, set by ${heap_set_by}, which wins over VOSTREL_ANTLR_HEAP (${HEAP})")
+  set(heap_of_tool "its Java heap (${heap}, set by ${heap_set_by})")
+endif()
+
+# execute_process names a signal in words (kwsys' names); the signal's own
+# name goes beside them.
+set(signals "Subprocess killed=SIGKILL" "Subprocess terminated=SIGTERM" "Segmentation fault=SIGSEGV"
+            "Subprocess aborted=SIGABRT" "User interrupt=SIGINT" "Bus error=SIGBUS"
+            "Illegal instruction=SIGILL" "Floating-point exception=SIGFPE")
+set(signal "")
+foreach(pair ${signals})
+  string(REPLACE "=" ";" pair "${pair}")
+  list(GET pair 0 words)
+  if(status STREQUAL words)
+    list(GET pair 1 signal)
+    set(signal "${status} (${signal})")
+  endif()
+endforeach()
+if(status MATCHES "^(SIG[A-Z0-9]+|Signal [0-9]+)$")
+  set(signal "${status}")
+endif()
+
 if(err MATCHES "OutOfMemoryError")
-  message(FATAL_ERROR "antlr3 ran out of memory on ${GRAMMAR} after ${seconds} s: its Java heap "
-          "(VOSTREL_ANTLR_HEAP) is ${HEAP}, and this grammar needs more. ${more}")
-elseif(NOT status MATCHES "^[0-9]+$")
-  # A signal: execute_process names it ("Subprocess killed" for SIGKILL).
+  if(heap_set_by STREQUAL "")
+    set(more "Give it more with: cmake -DVOSTREL_ANTLR_HEAP=<size, such as 2g> <build directory>, then build again.")
+  else()
+    set(more "Remove that option or raise it there, then build again.")
+  endif()
+  message(FATAL_ERROR "antlr3 ran out of memory on ${GRAMMAR} after ${seconds} s: ${heap_is}, "
+          "and this grammar needs more. ${more}")
+elseif(status STREQUAL "Subprocess killed")
+  # SIGKILL, which the out-of-memory killer sends.
   message(FATAL_ERROR "antlr3 was stopped by a signal on ${GRAMMAR} after ${seconds} s: ${status}. "
           "A process killed outright has most often been ended by the system's out-of-memory killer: "
-          "the tool needs up to about its Java heap (VOSTREL_ANTLR_HEAP, ${HEAP}) and a few hundred MB "
+          "the tool needs up to about ${heap_of_tool} and a few hundred MB "
           "more. Build with fewer parallel jobs (cmake --build <build directory> -j1), or with less "
           "else running.")
-elseif(NOT status EQUAL 0 OR err MATCHES "error\\(")
-  message(FATAL_ERROR "antlr3 failed on ${GRAMMAR} with exit status ${status}")
+elseif(NOT signal STREQUAL "")
+  message(FATAL_ERROR "antlr3 was stopped by a signal on ${GRAMMAR} after ${seconds} s: ${signal}.")
+elseif(NOT status MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "antlr3 (${ANTLR}) could not be run on ${GRAMMAR}: ${status}")
+elseif(NOT status EQUAL 0)
+  # The JVM ends with 128 + the signal's number when sent one of these.
+  set(jvm_signal "")
+  if(status EQUAL 129)
+    set(jvm_signal " (which the JVM gives when sent SIGHUP)")
+  elseif(status EQUAL 130)
+    set(jvm_signal " (which the JVM gives when sent SIGINT)")
+  elseif(status EQUAL 143)
+    set(jvm_signal " (which the JVM gives when sent SIGTERM)")
+  endif()
+  message(FATAL_ERROR "antlr3 failed on ${GRAMMAR} with exit status ${status}${jvm_signal}")
+elseif(err MATCHES "error\\(")
+  message(FATAL_ERROR "antlr3 reported errors in ${GRAMMAR} (its error lines are above), "
+          "though it exited with status 0")
+endif()
+set(missing "")
+foreach(file ${expected})
+  if(NOT EXISTS "${OUTDIR}/${file}")
+    list(APPEND missing "${file}")
+  endif()
+endforeach()
+if(missing)
+  string(REPLACE ";" ", " missing "${missing}")
+  message(FATAL_ERROR "antlr3 exited with status 0 on ${GRAMMAR} after ${seconds} s but did not "
+          "write ${missing} in ${OUTDIR}")
 endif()
 message(STATUS "Generated ${gname} in ${seconds} s")
