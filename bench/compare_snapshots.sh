@@ -10,7 +10,7 @@
 #                                                 showing the first lines
 #                                                 of each file that differs
 #
-# BUILD is a build directory with the tests on, where the targets
+# BUILD is a build directory, with or without the tests, where the targets
 # vostrel_snapshot, vostrel_bench and Vostrel are built. The inputs: the
 # benchmark scripts, every golden input, deep nesting, and broken variants
 # of all the small ones (cut short, a word dropped, a word doubled), made
