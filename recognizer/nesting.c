@@ -13,7 +13,8 @@
  * report) must fit into it. Frames are several times larger with the
  * address sanitizer. On a small stack at most half of it is kept: 8 KB on
  * the least stack a thread may have, where the nesting error's own report
- * is written through a small buffer (reports.h). */
+ * is written through a small buffer, with C library calls bound when the
+ * parser was made (reports.h). */
 #if defined(__SANITIZE_ADDRESS__)
 #define STACK_RESERVE (512 * 1024)
 #elif defined(__has_feature)

@@ -454,6 +454,7 @@ vostrelParserInstall(pANTLR3_PARSER parser, pANTLR3_BASE_TREE_ADAPTOR adaptor, V
     adaptor->rulePostProcessing = rulePostProcessingReusingRoots;
     ((pANTLR3_COMMON_TREE_ADAPTOR)adaptor->super)->super = NULL;
     vostrelFoldOpen(fold, parser);
+    vostrelReportBind();
 }
 
 /* Memoization while speculating. The generated rules store an outcome

@@ -44,6 +44,19 @@ vostrelReportAdd(VostrelReportText *text, const char *piece)
 }
 
 void
+vostrelReportBind(void)
+{
+    /* Read through volatile, so that no call is folded away. */
+    static const char *volatile nothing = "";
+    volatile size_t             none    = 0;
+    char                        scratch[1];
+
+    memcpy(scratch, nothing, none + strlen(nothing));
+    fwrite(nothing, 1, none, stderr);
+    snprintf(scratch, none, "%d", 0);
+}
+
+void
 vostrelReportAddNumber(VostrelReportText *text, int number)
 {
     char     digits[16];

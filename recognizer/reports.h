@@ -27,6 +27,15 @@ void vostrelReportAddNumber(VostrelReportText *text, int number);
 /* Writes what is left in the buffer. */
 void vostrelReportClose(VostrelReportText *text);
 
+/* Makes the C library calls of a report once, writing nothing. A call
+ * that a shared library serves is bound on its first use, and the dynamic
+ * linker's resolver then saves the vector registers on the stack: about
+ * 3 KB with AVX-512, more than is left below the nesting limit's floor on
+ * the least stacks, which keep half of such a stack already. Each parser's
+ * constructor calls this, where the stack is still deep, so that the
+ * nesting error's report needs no binding at the floor. */
+void vostrelReportBind(void);
+
 /* The input the recognizer's current report names, as the runtime's
  * displays name it. */
 const char *vostrelReportSource(pANTLR3_BASE_RECOGNIZER recognizer);
