@@ -52,20 +52,32 @@ void keepLexicalError(pANTLR3_BASE_RECOGNIZER recognizer, pANTLR3_UINT8 *)
     static_cast<std::vector<LexicalReport> *>(recognizer->state->userp)->push_back({ex->index, text});
 }
 
+// A syntax error as the parser reported it. Its text is made after the
+// statement's parse: a report may come where the stack is nearly full
+// (the nesting limit's error), and making text there, with the first
+// calls of library functions that need binding, could overflow it.
+struct SyntaxReport {
+    ANTLR3_UINT32 line;          // for an error at the end of the input
+    pANTLR3_COMMON_TOKEN token;  // null at the end of the input
+};
+
 void keepSyntaxError(pANTLR3_BASE_RECOGNIZER recognizer, pANTLR3_UINT8 *)
 {
     pANTLR3_EXCEPTION ex = recognizer->state->exception;
     auto token = static_cast<pANTLR3_COMMON_TOKEN>(ex->token);
-    std::string text;
-    if (token == nullptr || token->getType(token) == ANTLR3_TOKEN_EOF) {
-        text = "line " + std::to_string(ex->line) + ": syntax error at the end of the input";
-    } else {
-        // The token's own place (a missing token is made up where it is
-        // missing).
-        text = where(token->getLine(token), token->getCharPositionInLine(token)) + ": syntax error at '" +
-               reinterpret_cast<const char *>(token->getText(token)->chars) + "'";
-    }
-    static_cast<std::vector<std::string> *>(recognizer->state->userp)->push_back(text);
+    if (token != nullptr && token->getType(token) == ANTLR3_TOKEN_EOF) token = nullptr;
+    // The list has room kept (parseScript): nothing is allocated here.
+    static_cast<std::vector<SyntaxReport> *>(recognizer->state->userp)->push_back({ex->line, token});
+}
+
+// The token's own place (a missing token is made up where it is
+// missing). Tokens, made-up ones too, live as long as the parser.
+std::string syntaxErrorText(const SyntaxReport &report)
+{
+    pANTLR3_COMMON_TOKEN token = report.token;
+    if (token == nullptr) return "line " + std::to_string(report.line) + ": syntax error at the end of the input";
+    return where(token->getLine(token), token->getCharPositionInLine(token)) + ": syntax error at '" +
+           reinterpret_cast<const char *>(token->getText(token)->chars) + "'";
 }
 
 // A node's depth is the number of its ancestors, plus one when it has
@@ -107,7 +119,8 @@ void endStreamAt(pANTLR3_COMMON_TOKEN_STREAM tokens, ANTLR3_UINT32 end)
 int parseScript(pOracleSQLLexer lexer, pANTLR3_COMMON_TOKEN_STREAM tokens, pOracleSQLParser parser)
 {
     std::vector<LexicalReport> lexical;
-    std::vector<std::string> syntax;
+    std::vector<SyntaxReport> syntax;
+    syntax.reserve(64);
     lexer->pLexer->rec->displayRecognitionError = keepLexicalError;
     lexer->pLexer->rec->state->userp = &lexical;
     parser->pParser->rec->displayRecognitionError = keepSyntaxError;
@@ -159,7 +172,7 @@ int parseScript(pOracleSQLLexer lexer, pANTLR3_COMMON_TOKEN_STREAM tokens, pOrac
         for (; lexicalShown < lexical.size() && lexical[lexicalShown].at <= end; lexicalShown++) {
             std::printf("%s\n", lexical[lexicalShown].text.c_str());
         }
-        for (const std::string &report : syntax) std::printf("%s\n", report.c_str());
+        for (const SyntaxReport &report : syntax) std::printf("%s\n", syntaxErrorText(report).c_str());
         syntaxErrors += errors;
         if (errors == 0 && result.tree != nullptr) printTree(result.tree);
     }
