@@ -1,6 +1,7 @@
 // sql_tree <file>: parses the SQL statements in <file> one after another.
-// For each it prints a heading, the errors reported in it and, when it
-// parsed without a syntax error, its syntax tree, one node per line as
+// For each it prints a heading, the errors reported in it (of syntax
+// errors the first 100, then how many more) and, when it parsed without a
+// syntax error, its syntax tree, one node per line as
 // "line<TAB>depth<TAB>text"; then the number of statements and errors.
 // Each statement is parsed as if it stood alone, up to its first ';', and
 // the next one after that ';', whatever the parser's recovery did. Exit
@@ -8,6 +9,7 @@
 // run.
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -61,13 +63,26 @@ struct SyntaxReport {
     pANTLR3_COMMON_TOKEN token;  // null at the end of the input
 };
 
+// A statement's syntax errors: the first kShown as reported, the rest
+// only counted. The room for them is kept before the parse, so that the
+// display never allocates: growing the list there could call the
+// allocator, and library functions not bound yet, at the stack's floor.
+struct SyntaxReports {
+    static constexpr std::size_t kShown = 100;
+    std::vector<SyntaxReport> kept;
+    std::size_t count = 0;
+};
+
 void keepSyntaxError(pANTLR3_BASE_RECOGNIZER recognizer, pANTLR3_UINT8 *)
 {
-    pANTLR3_EXCEPTION ex = recognizer->state->exception;
-    auto token = static_cast<pANTLR3_COMMON_TOKEN>(ex->token);
-    if (token != nullptr && token->getType(token) == ANTLR3_TOKEN_EOF) token = nullptr;
-    // The list has room kept (parseScript): nothing is allocated here.
-    static_cast<std::vector<SyntaxReport> *>(recognizer->state->userp)->push_back({ex->line, token});
+    auto *reports = static_cast<SyntaxReports *>(recognizer->state->userp);
+    if (reports->kept.size() < SyntaxReports::kShown) {
+        pANTLR3_EXCEPTION ex = recognizer->state->exception;
+        auto token = static_cast<pANTLR3_COMMON_TOKEN>(ex->token);
+        if (token != nullptr && token->getType(token) == ANTLR3_TOKEN_EOF) token = nullptr;
+        reports->kept.push_back({ex->line, token});
+    }
+    reports->count++;
 }
 
 // The token's own place (a missing token is made up where it is
@@ -119,8 +134,8 @@ void endStreamAt(pANTLR3_COMMON_TOKEN_STREAM tokens, ANTLR3_UINT32 end)
 int parseScript(pOracleSQLLexer lexer, pANTLR3_COMMON_TOKEN_STREAM tokens, pOracleSQLParser parser)
 {
     std::vector<LexicalReport> lexical;
-    std::vector<SyntaxReport> syntax;
-    syntax.reserve(64);
+    SyntaxReports syntax;
+    syntax.kept.reserve(SyntaxReports::kShown);
     lexer->pLexer->rec->displayRecognitionError = keepLexicalError;
     lexer->pLexer->rec->state->userp = &lexical;
     parser->pParser->rec->displayRecognitionError = keepSyntaxError;
@@ -150,7 +165,8 @@ int parseScript(pOracleSQLLexer lexer, pANTLR3_COMMON_TOKEN_STREAM tokens, pOrac
         // statement's own, and a memo of speculation that holds nothing of
         // the statements before.
         parser->reset(parser);
-        syntax.clear();
+        syntax.kept.clear();
+        syntax.count = 0;
         endStreamAt(tokens, semi < size ? semi + 1 : size);
         OracleSQLParser_sql_statement_return result = parser->sql_statement(parser);
         endStreamAt(tokens, size);
@@ -172,7 +188,10 @@ int parseScript(pOracleSQLLexer lexer, pANTLR3_COMMON_TOKEN_STREAM tokens, pOrac
         for (; lexicalShown < lexical.size() && lexical[lexicalShown].at <= end; lexicalShown++) {
             std::printf("%s\n", lexical[lexicalShown].text.c_str());
         }
-        for (const SyntaxReport &report : syntax) std::printf("%s\n", syntaxErrorText(report).c_str());
+        for (const SyntaxReport &report : syntax.kept) std::printf("%s\n", syntaxErrorText(report).c_str());
+        if (syntax.count > syntax.kept.size()) {
+            std::printf("%zu further syntax errors are counted but not shown\n", syntax.count - syntax.kept.size());
+        }
         syntaxErrors += errors;
         if (errors == 0 && result.tree != nullptr) printTree(result.tree);
     }
@@ -189,14 +208,24 @@ int parseScript(pOracleSQLLexer lexer, pANTLR3_COMMON_TOKEN_STREAM tokens, pOrac
 
 int main(int argc, char *argv[])
 {
+    // printf to an unbuffered stream formats into a buffer of 8 KB on the
+    // stack, more than the least stacks leave. Every message ends its line,
+    // and so is written at once.
+    static char errorBuffer[BUFSIZ];
+    std::setvbuf(stderr, errorBuffer, _IOLBF, sizeof errorBuffer);
     if (argc != 2) {
         std::fprintf(stderr, "usage: sql_tree <file>\n");
         return 1;
     }
-    // The runtime would take a directory for a file of garbage.
+    // The runtime would take a directory for a file of garbage, and holds
+    // an input's size in 32 bits: a larger file would be read cut short.
     struct stat info;
     pANTLR3_INPUT_STREAM input = nullptr;
     if (stat(argv[1], &info) == 0 && S_ISREG(info.st_mode)) {
+        if (static_cast<std::uintmax_t>(info.st_size) > UINT32_MAX) {
+            std::fprintf(stderr, "Unable to read file %s: it is larger than %u bytes\n", argv[1], UINT32_MAX);
+            return 1;
+        }
         input = antlr3FileStreamNew(reinterpret_cast<pANTLR3_UINT8>(argv[1]), ANTLR3_ENC_8BIT);
     }
     if (input == nullptr) {
