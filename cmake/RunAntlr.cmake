@@ -80,14 +80,28 @@ if(status MATCHES "^(SIG[A-Z0-9]+|Signal [0-9]+)$")
   set(signal "${status}")
 endif()
 
-if(err MATCHES "OutOfMemoryError")
-  if(heap_set_by STREQUAL "")
-    set(more "Give it more with: cmake -DVOSTREL_ANTLR_HEAP=<size, such as 2g> <build directory>, then build again.")
-  else()
-    set(more "Remove that option or raise it there, then build again.")
-  endif()
+# A full heap is "Java heap space", or "GC overhead limit exceeded" when
+# collecting took nearly all the time; other kinds (Metaspace, native
+# threads, ...) have limits of their own, which a larger heap does not raise.
+# A JVM that runs out while reporting it may not say which kind it was.
+if(heap_set_by STREQUAL "")
+  set(more_heap "Give it more with: cmake -DVOSTREL_ANTLR_HEAP=<size, such as 2g> <build directory>, then build again.")
+else()
+  set(more_heap "Remove that option or raise it there, then build again.")
+endif()
+string(CONCAT not_heap "That limit is set by a JVM option (such as -XX:MaxMetaspaceSize in JAVA_TOOL_OPTIONS, "
+       "JDK_JAVA_OPTIONS or _JAVA_OPTIONS) or by the system's limits on the process.")
+string(REGEX MATCH "java\\.lang\\.OutOfMemoryError: [^\n]*" out_of_memory "${err}")
+if(out_of_memory MATCHES ": (Java heap space|GC overhead limit exceeded)")
   message(FATAL_ERROR "antlr3 ran out of memory on ${GRAMMAR} after ${seconds} s: ${heap_is}, "
-          "and this grammar needs more. ${more}")
+          "and this grammar needs more. ${more_heap}")
+elseif(NOT out_of_memory STREQUAL "")
+  message(FATAL_ERROR "antlr3 ran out of memory on ${GRAMMAR} after ${seconds} s, but not of its Java heap, "
+          "so a larger heap would not help: ${out_of_memory}. ${not_heap}")
+elseif(err MATCHES "OutOfMemoryError")
+  message(FATAL_ERROR "antlr3 ran out of memory on ${GRAMMAR} after ${seconds} s, and the JVM did not say of "
+          "which kind (its lines are above). If of its Java heap: ${heap_is}, and this grammar needs more. "
+          "${more_heap} If of another kind, such as Metaspace, a larger heap would not help. ${not_heap}")
 elseif(status STREQUAL "Subprocess killed")
   # SIGKILL, which the out-of-memory killer sends.
   message(FATAL_ERROR "antlr3 was stopped by a signal on ${GRAMMAR} after ${seconds} s: ${status}. "

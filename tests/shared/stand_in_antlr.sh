@@ -30,6 +30,17 @@ case "$STAND_IN" in
     echo 'Exception in thread "main" java.lang.OutOfMemoryError: Java heap space' >&2
     echo '	at org.antlr.analysis.NFAToDFAConverter.closure(NFAToDFAConverter.java:632)' >&2
     exit 1 ;;
+  gc-overhead)
+    echo 'Exception in thread "main" java.lang.OutOfMemoryError: GC overhead limit exceeded' >&2
+    exit 1 ;;
+  out-of-memory-unsaid)
+    echo 'Exception in thread "main" ' >&2
+    echo 'Exception: java.lang.OutOfMemoryError thrown from the UncaughtExceptionHandler in thread "main"' >&2
+    exit 1 ;;
+  out-of-metaspace)
+    echo 'Exception in thread "main" java.lang.OutOfMemoryError: Metaspace' >&2
+    echo '	at org.antlr.tool.ErrorManager.warning(ErrorManager.java:639)' >&2
+    exit 1 ;;
   killed)
     kill -KILL $$ ;;
   terminated)
